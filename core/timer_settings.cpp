@@ -1,0 +1,71 @@
+#include "timer_settings.h"
+
+#include <cmath>
+
+#include "errors.h"
+
+namespace tirvalo {
+
+const char* RefusalMessage(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::ZeroClock:
+            return "Ну и что ты хочешь увидеть?\nПо твоему тактовая частота,\n"
+                   "равная нулю, - это нормально?";
+        case Refusal::NegativeValue:
+            return "Частота, период и длительность\nне бывают отрицательными";
+        case Refusal::PeriodTooLong:
+            return "Период больше максимально возможного,\n попробуй тактовую частоту уменьшить";
+        case Refusal::DurationTooLong:
+            return "Длительность больше максимально возможной,\n попробуй длительность уменьшить";
+    }
+    return "";
+}
+
+const char* RefusalTitle(Refusal) { return "Error"; }
+
+TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, bool write) {
+    if (std::isnan(F) || std::isnan(T) || std::isnan(D)) throw InvalidOperationError();
+    if (F == 0) return Refusal::ZeroClock;
+    // Negative zero is no negative value.
+    if (F < 0 || T < 0 || D < 0) return Refusal::NegativeValue;
+
+    // The prescaler comes from the unrounded extended product; the period
+    // byte from the same product rounded to double. They differ right at a
+    // threshold, and both are meant.
+    const long double product = static_cast<long double>(T) * F;
+    if (std::isnan(product)) throw InvalidOperationError();  // 0 * inf
+    int prescaler, code;
+    if (product < 1024.0L) {
+        prescaler = 1, code = 0;
+    } else if (product < 4096.0L) {
+        prescaler = 4, code = 1;
+    } else if (product < 16384.0L) {
+        prescaler = 16, code = 2;
+    } else {
+        return Refusal::PeriodTooLong;
+    }
+    unsigned control = (code << 2) | (erase ? 0x80u : 0u) | (write ? 0x40u : 0u);
+
+    const double t = static_cast<double>(product);
+    const double x = static_cast<double>(static_cast<long double>(t) / (4 * prescaler) - 1.0L);
+    // x lies in -1..255 here, so the truncation is defined.
+    const auto periodByte = static_cast<std::uint8_t>(static_cast<int>(x) & 0xFF);
+
+    const double d = RoundToDouble(static_cast<long double>(D) * F);
+    const double y = static_cast<double>(static_cast<long double>(d) / prescaler);
+    // Compared as a double first: y may be far beyond any integer.
+    if (!(y < 1024.0)) return Refusal::DurationTooLong;
+    const int W = static_cast<int>(y);
+    control |= static_cast<unsigned>(W & 3) << 4;
+
+    TimerSettings settings;
+    settings.Prescaler = prescaler;
+    settings.ControlByte = static_cast<std::uint8_t>(control);
+    settings.PeriodByte = periodByte;
+    settings.DurationByte = static_cast<std::uint8_t>(W >> 2);
+    settings.MaxPeriod = RoundToDouble(1024.0L * prescaler / F);
+    settings.DurationStep = RoundToDouble(static_cast<long double>(prescaler) / F);
+    return settings;
+}
+
+}  // namespace tirvalo

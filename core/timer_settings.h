@@ -1,0 +1,36 @@
+#pragma once
+// The prescaler and the three controller data bytes.
+//
+// Byte 1, ControlByte: bit 7 erase, bit 6 write, bits 5..4 the low two bits
+// of the duration count W, bits 3..2 the prescaler code (00 = 1, 01 = 4,
+// 10 = 16), bits 1..0 clear.
+// Byte 2, PeriodByte N: a period of 4*P*(N+1)/F seconds.
+// Byte 3, DurationByte: bits 9..2 of W, a duration of W*P/F seconds.
+#include <cstdint>
+#include <variant>
+
+namespace tirvalo {
+
+struct TimerSettings {
+    int Prescaler;               // 1, 4 or 16
+    std::uint8_t ControlByte;
+    std::uint8_t PeriodByte;
+    std::uint8_t DurationByte;
+    double MaxPeriod;            // seconds: 1024*P/F
+    double DurationStep;         // seconds: P/F
+};
+
+// Inputs the controller cannot be set up for, in the order they are checked.
+enum class Refusal { ZeroClock, NegativeValue, PeriodTooLong, DurationTooLong };
+
+const char* RefusalMessage(Refusal refusal);
+const char* RefusalTitle(Refusal refusal);
+
+using TimerResult = std::variant<TimerSettings, Refusal>;
+
+// F in Hz, T and D in seconds. Throws OverflowError for a duration product
+// or a longest period beyond the double range, InvalidOperationError for a
+// NaN.
+TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, bool write);
+
+}  // namespace tirvalo
