@@ -1,0 +1,88 @@
+// The four entry fields: only digits and the comma get in, at the caret;
+// period, frequency and duty ratio follow every key.
+#include "conversions.h"
+#include "field_access.h"
+#include "number_text.h"
+#include "tform1.h"
+
+using namespace tirvalo;
+
+namespace {
+
+constexpr char16_t kBackspace = 8;
+
+int SelectionStart(const QLineEdit* field) {
+    return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+}
+
+bool IsEntryCharacter(QChar key) {
+    return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QLatin1Char(',');
+}
+
+// Inserts digits and commas at the selection start, leaving any selected
+// text in place; removes the character before the selection start on
+// backspace unless the field keeps its own backspace. Everything else is
+// discarded.
+void Edit(QLineEdit* field, QChar& key, bool ownBackspace) {
+    const int s = SelectionStart(field);
+    const QString t = field->text();
+    if (IsEntryCharacter(key)) {
+        field->setText(t.left(s) + key + t.mid(s));
+        field->setCursorPosition(s + 1);
+    } else if (key.unicode() == kBackspace) {
+        if (ownBackspace) return;  // the field removes the selection or the character itself
+        if (s > 0) {
+            field->setText(t.left(s - 1) + t.mid(s));
+            field->setCursorPosition(s - 1);
+        }
+    }
+    key = QChar();
+}
+
+void PeriodToFrequencyUpdate() {
+    if (Form1->Edit11->text().isEmpty()) return;
+    const double period = Fields::Number(Form1->Edit11);
+    if (period == 0) return;
+    const Frequency f = PeriodToFrequency(period, Fields::Time(Form1->ComboBox2));
+    Form1->ComboBox4->selectItem(static_cast<int>(f.unit));
+    Fields::SetText(Form1->Edit13, FormatNumber(f.value));
+}
+
+void FrequencyToPeriodUpdate() {
+    if (Form1->Edit13->text().isEmpty()) return;
+    const double frequency = Fields::Number(Form1->Edit13);
+    if (frequency == 0) return;
+    const Period p = FrequencyToPeriod(frequency, Fields::Frequency(Form1->ComboBox4));
+    Form1->ComboBox2->selectItem(static_cast<int>(p.unit));
+    Fields::SetText(Form1->Edit11, FormatNumber(p.value));
+}
+
+}  // namespace
+
+void UpdateDutyRatio() {
+    if (Form1->Edit12->text().isEmpty() || Form1->Edit11->text().isEmpty()) return;
+    const double period = Fields::Number(Form1->Edit11);
+    const double duration = Fields::Number(Form1->Edit12);
+    const auto ratio =
+        ComputeDutyRatio(period, Fields::Time(Form1->ComboBox2), duration, Fields::Time(Form1->ComboBox3));
+    if (ratio) Fields::SetText(Form1->Edit14, FormatNumber(*ratio));
+}
+
+void TForm1::Edit10KeyPress(QObject*, QChar& Key) { Edit(Edit10, Key, true); }
+
+void TForm1::Edit11KeyPress(QObject*, QChar& Key) {
+    Edit(Edit11, Key, false);
+    PeriodToFrequencyUpdate();
+    UpdateDutyRatio();
+}
+
+void TForm1::Edit12KeyPress(QObject*, QChar& Key) {
+    Edit(Edit12, Key, false);
+    UpdateDutyRatio();
+}
+
+void TForm1::Edit13KeyPress(QObject*, QChar& Key) {
+    Edit(Edit13, Key, false);
+    FrequencyToPeriodUpdate();
+    UpdateDutyRatio();
+}

@@ -1,0 +1,13 @@
+#include "field_access.h"
+
+#include "number_text.h"
+
+namespace Fields {
+
+double Number(const QLineEdit* field) { return tirvalo::ParseNumber(field->text().toStdString()); }
+
+void SetText(QLineEdit* field, const std::string& utf8) { field->setText(QString::fromStdString(utf8)); }
+
+int UnitPosition(const UnitSelector* selector) { return tirvalo::UnitFromSelection(selector->currentIndex()); }
+
+}  // namespace Fields

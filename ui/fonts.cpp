@@ -1,0 +1,59 @@
+#include "fonts.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <cmath>
+
+namespace Fonts {
+namespace {
+
+QFont Monospaced(int pixels) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    // Whole-pixel advances, as the layout was drawn with: 11 px at 19 px,
+    // 10 px at 16 px, where the fallback face has 11.4 and 9.6.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, std::round(advance) - advance);
+    return font;
+}
+
+}  // namespace
+
+QFont Window() { return Monospaced(19); }
+
+QFont Heading() {
+    QFont font = Monospaced(19);
+    font.setItalic(true);
+    return font;
+}
+
+QFont Note() { return Monospaced(16); }
+
+QFont Link() {
+    QFont font = Monospaced(16);
+    font.setUnderline(true);
+    return font;
+}
+
+QFont Rule() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("DejaVu Serif"),
+                      QStringLiteral("Liberation Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(13);
+    return font;
+}
+
+QFont ForRole(const QString& role) {
+    if (role == QLatin1String("heading")) return Heading();
+    if (role == QLatin1String("note")) return Note();
+    if (role == QLatin1String("link")) return Link();
+    if (role == QLatin1String("rule")) return Rule();
+    return Window();
+}
+
+}  // namespace Fonts

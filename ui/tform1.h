@@ -1,0 +1,32 @@
+#pragma once
+// The main window. Its members are the controls under their designer names
+// and the event handlers; all state is what the controls show.
+#include <QWidget>
+
+#include "ui_tform1.h"
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void Button1Click(QObject* Sender);
+    void Edit11KeyPress(QObject* Sender, QChar& Key);
+    void Edit12KeyPress(QObject* Sender, QChar& Key);
+    void Edit10KeyPress(QObject* Sender, QChar& Key);
+    void Edit13KeyPress(QObject* Sender, QChar& Key);
+    void Label22Click(QObject* Sender);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyFonts();
+    void connectHandlers();
+};
+
+// The one main window, set before its controls are created.
+extern TForm1* Form1;
+
+// Rewrites the duty ratio from the period and duration fields.
+void UpdateDutyRatio();

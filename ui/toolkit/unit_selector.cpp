@@ -1,0 +1,86 @@
+#include "unit_selector.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "input_field.h"
+
+UnitSelector::UnitSelector(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setMaxVisibleItems(8);
+    takeOverLineEdit();
+}
+
+void UnitSelector::takeOverLineEdit() {
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // QComboBox selects a matching item on Enter and when editing finishes;
+    // here only picking, typing a prefix or code selects an item.
+    if (QLineEdit* edit = lineEdit()) {
+        disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    }
+}
+
+void UnitSelector::showInitialState() {
+    takeOverLineEdit();
+    setCurrentIndex(-1);
+    lineEdit()->setText(initialText_);
+    lineEdit()->setCursorPosition(0);
+}
+
+void UnitSelector::selectItem(int index) {
+    setCurrentIndex(index);
+    lineEdit()->setText(itemText(index));
+}
+
+bool UnitSelector::completeWith(QChar typed) {
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const QString search =
+        (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
+    for (int i = 0; i < count(); ++i) {
+        const QString item = itemText(i);
+        if (!item.startsWith(search, Qt::CaseInsensitive)) continue;
+        setCurrentIndex(i);
+        edit->setText(search + item.mid(search.size()));
+        edit->setSelection(search.size(), item.size() - search.size());
+        return true;
+    }
+    return false;
+}
+
+void UnitSelector::backspace() {
+    QLineEdit* edit = lineEdit();
+    if (edit->text().isEmpty()) return;
+    edit->backspace();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    setCurrentIndex(-1);  // empties the text part: put the edited text back
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
+void UnitSelector::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return;
+        case Qt::Key_Backspace:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+                backspace();
+                event->accept();
+                return;
+            }
+            break;
+        default: {
+            const QString text = InputField::typedText(event);
+            if (text.size() == 1 && text[0].isPrint() && completeWith(text[0])) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QComboBox::keyPressEvent(event);
+}
