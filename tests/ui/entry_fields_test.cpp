@@ -1,0 +1,286 @@
+// Typing into the four entry fields: the editing rule, the period and
+// frequency following each other, and the duty ratio.
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <memory>
+
+#include "form_fixture.h"
+
+namespace {
+const QChar kBackspace(8);
+}
+
+class EntryFieldsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FormFixture> fx;
+    TForm1* f() { return fx->form; }
+    InputField* Field(const QString& name) { return f()->findChild<InputField*>(name); }
+
+private slots:
+    void init() { fx = std::make_unique<FormFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void editingRule_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caret");
+        const struct { const char* before; int start, length; QChar key; const char* after; int caret; } any[] = {
+            {"1250", 2, 0, '7', "12750", 3},
+            {"1250", 0, 0, '7', "71250", 1},
+            {"1250", 4, 0, '7', "12507", 5},
+            {"12345", 1, 3, '9', "192345", 2},
+            {"1,5", 3, 0, ',', "1,5,", 4},
+            {"1250", 2, 0, 'a', "1250", 2},
+            {"1250", 2, 0, '.', "1250", 2},
+            {"1250", 2, 0, QChar(0x0436), "1250", 2},
+            {"1250", 2, 0, ' ', "1250", 2},
+            {"1250", 2, 0, QChar(2), "1250", 2},  // Ctrl+B: a control character
+        };
+        const QStringList all = {"Edit10", "Edit11", "Edit12", "Edit13"};
+        for (const QString& field : all)
+            for (const auto& r : any)
+                QTest::addRow("%s %s@%d+%d %04x", qPrintable(field), r.before, r.start, r.length, r.key.unicode())
+                    << field << r.before << r.start << r.length << r.key << r.after << r.caret;
+        for (const QString field : {"Edit11", "Edit12", "Edit13"}) {
+            QTest::addRow("%s backspace over a selection", qPrintable(field))
+                << field << "12345" << 1 << 3 << kBackspace << "2345" << 0;
+            QTest::addRow("%s backspace at 0", qPrintable(field)) << field << "1250" << 0 << 0 << kBackspace << "1250" << 0;
+            QTest::addRow("%s backspace at 2", qPrintable(field)) << field << "1250" << 2 << 0 << kBackspace << "150" << 1;
+        }
+        QTest::addRow("Edit10 backspace over a selection") << "Edit10" << "12345" << 1 << 3 << kBackspace << "15" << 1;
+        QTest::addRow("Edit10 backspace at 2") << "Edit10" << "1250" << 2 << 0 << kBackspace << "150" << 1;
+        // A selection made right to left starts at its left end all the same.
+        QTest::addRow("Edit11 selection made leftwards") << "Edit11" << "12345" << 4 << -3 << QChar('9') << "192345" << 2;
+    }
+    void editingRule() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QChar, key);
+        QFETCH(QString, after);
+        QFETCH(int, caret);
+        InputField* e = Field(field);
+        Focus(e);
+        e->setText(before);
+        if (length) e->setSelection(start, length);
+        else e->setCursorPosition(start);
+        if (key == kBackspace) Backspace(e);
+        else TypeKey(e, KeyFor(key), QString(key));
+        QCOMPARE(e->text(), after);
+        QCOMPARE(e->cursorPosition(), caret);
+        QVERIFY(!e->hasSelectedText());
+    }
+
+    void aFieldEnteredByTabHasItsWholeTextSelected() {
+        f()->Edit11->setText("2");
+        Focus(f()->ComboBox1);
+        QTest::keyClick(f()->ComboBox1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f()->Edit11);
+        QCOMPARE(f()->Edit11->selectedText(), QString("2"));
+        TypeText(f()->Edit11, "5");
+        QCOMPARE(f()->Edit11->text(), QString("52"));
+    }
+
+    void periodGivesFrequencyThenDurationGivesTheRatio() {
+        TypeInto(f()->Edit11, "2");
+        QCOMPARE(f()->Edit13->text(), QString("500"));
+        QCOMPARE(f()->ComboBox4->currentIndex(), 1);
+        QCOMPARE(f()->ComboBox4->currentText(), QString("кГц"));
+        QCOMPARE(f()->Edit14->text(), QString("0"));
+        TypeInto(f()->Edit12, "1");
+        QCOMPARE(f()->Edit14->text(), QString("2"));
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void aDiscardedKeyRecomputesWithTheUnitInForce() {
+        TypeInto(f()->Edit11, "2");
+        f()->ComboBox2->selectItem(1);  // a unit change by itself recomputes nothing
+        QCOMPARE(f()->Edit13->text(), QString("500"));
+        QCOMPARE(f()->ComboBox4->currentText(), QString("кГц"));
+        TypeText(f()->Edit11, "x");
+        QCOMPARE(f()->Edit11->text(), QString("2"));
+        QCOMPARE(f()->Edit13->text(), QString("500"));
+        QCOMPARE(f()->ComboBox4->currentText(), QString("Гц"));
+    }
+
+    void backspaceAtTheStartStillRecomputes() {
+        TypeInto(f()->Edit12, "1");
+        TypeInto(f()->Edit11, "4");
+        QCOMPARE(f()->Edit14->text(), QString("4"));
+        f()->ComboBox3->selectItem(1);
+        f()->ComboBox2->selectItem(2);
+        f()->Edit11->setCursorPosition(0);
+        Backspace(f()->Edit11);
+        QCOMPARE(f()->Edit11->text(), QString("4"));
+        QCOMPARE(f()->Edit13->text(), QString("0,25"));
+        QCOMPARE(f()->ComboBox4->currentText(), QString("Гц"));
+        QCOMPARE(f()->Edit14->text(), QString("4000"));
+    }
+
+    void aCommaAloneIsZero() {
+        TypeInto(f()->Edit11, "5");
+        TypeInto(f()->Edit12, "1");
+        QCOMPARE(f()->Edit13->text(), QString("200"));
+        f()->Edit11->clear();
+        TypeText(f()->Edit11, ",");
+        QCOMPARE(f()->Edit13->text(), QString("200"));  // zero: the frequency stays
+        QCOMPARE(f()->Edit14->text(), QString("0"));
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void aSecondCommaIsReportedAndChangesNothingElse() {
+        TypeInto(f()->Edit12, "1");
+        TypeInto(f()->Edit11, "1,5");
+        const QString frequency = f()->Edit13->text(), ratio = f()->Edit14->text();
+        const int unit = f()->ComboBox4->currentIndex();
+        QCOMPARE(ratio, QString("1,5"));
+        TypeText(f()->Edit11, ",");
+        QCOMPARE(f()->Edit11->text(), QString("1,5,"));
+        QCOMPARE(fx->reports.size(), 1);
+        QCOMPARE(fx->reports[0].text, QString("'1,5,' is not a valid floating point value."));
+        QCOMPARE(f()->Edit13->text(), frequency);
+        QCOMPARE(f()->ComboBox4->currentIndex(), unit);
+        QCOMPARE(f()->Edit14->text(), ratio);
+        // The focus and caret come back to the field; every key reports again
+        // until backspace removes the comma.
+        QCOMPARE(QApplication::focusWidget(), f()->Edit11);
+        QCOMPARE(f()->Edit11->cursorPosition(), 4);
+        TypeText(f()->Edit11, "2");
+        QCOMPARE(fx->reports.size(), 2);
+        Backspace(f()->Edit11);
+        QCOMPARE(fx->reports.size(), 3);  // 1,5, still fails
+        Backspace(f()->Edit11);
+        QCOMPARE(fx->reports.size(), 3);
+        QCOMPARE(f()->Edit11->text(), QString("1,5"));
+    }
+
+    void aBadDurationReportsOnlyOnceThereIsAPeriod() {
+        TypeInto(f()->Edit12, "1,,");
+        QVERIFY(fx->reports.isEmpty());
+        TypeInto(f()->Edit11, "2");
+        // The period converted and wrote the frequency before the duration failed.
+        QCOMPARE(f()->Edit13->text(), QString("500"));
+        QCOMPARE(fx->reports.size(), 1);
+        QCOMPARE(fx->reports[0].text, QString("'1,,' is not a valid floating point value."));
+        QCOMPARE(f()->Edit14->text(), QString("0"));
+    }
+
+    void bothTextsBadQuotesThePeriod() {
+        f()->Edit11->setText("1,,");
+        f()->Edit12->setText("2,,");
+        Focus(f()->Edit12);
+        TypeText(f()->Edit12, "x");
+        QCOMPARE(fx->reports.value(0).text, QString("'1,,' is not a valid floating point value."));
+    }
+
+    void frequencyGivesPeriod_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("periodUnit");
+        QTest::newRow("50 Гц") << "50" << 2 << "20" << "мс";
+        QTest::newRow("2 МГц untouched") << "2" << -1 << "0,5" << "мкс";
+        QTest::newRow("5000 Гц") << "5000" << 2 << "200" << "мкс";
+        QTest::newRow("0,5 Гц") << "0,5" << 2 << "2" << "с";
+    }
+    void frequencyGivesPeriod() {
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        QFETCH(QString, period);
+        QFETCH(QString, periodUnit);
+        if (unit >= 0) f()->ComboBox4->selectItem(unit);
+        TypeInto(f()->Edit12, "2");
+        TypeInto(f()->Edit13, typed);
+        QCOMPARE(f()->Edit11->text(), period);
+        QCOMPARE(f()->ComboBox2->currentText(), periodUnit);
+        // The ratio comes from the period text just written (2 мкс of duration).
+        const double seconds = periodUnit == "мс" ? 1e-3 : periodUnit == "с" ? 1 : 1e-6;
+        QCOMPARE(f()->Edit14->text(),
+                 QString::fromStdString(tirvalo::FormatNumber(
+                     static_cast<double>(tirvalo::ParseNumber(period.toStdString()) * seconds / 2e-6))));
+    }
+
+    void zeroPeriodAndZeroDurationLeaveTheirDependents() {
+        TypeInto(f()->Edit11, "4");
+        TypeInto(f()->Edit12, "2");
+        QCOMPARE(f()->Edit14->text(), QString("2"));
+        f()->Edit11->clear();
+        TypeText(f()->Edit11, "0");
+        QCOMPARE(f()->Edit13->text(), QString("250"));
+        QCOMPARE(f()->Edit14->text(), QString("0"));
+        f()->Edit11->setText("4");
+        f()->Edit12->clear();
+        TypeText(f()->Edit12, "0");
+        QCOMPARE(f()->Edit14->text(), QString("0"));
+        TypeText(f()->Edit12, ",");
+        QCOMPARE(f()->Edit14->text(), QString("0"));
+        // Emptying the period with backspace leaves both as they were.
+        f()->Edit12->clear();
+        TypeInto(f()->Edit12, "1");
+        QCOMPARE(f()->Edit14->text(), QString("4"));
+        f()->Edit11->end(false);
+        Backspace(f()->Edit11);
+        QCOMPARE(f()->Edit11->text(), QString());
+        QCOMPARE(f()->Edit13->text(), QString("250"));
+        QCOMPARE(f()->Edit14->text(), QString("4"));
+    }
+
+    void theClockFieldRecomputesNothing() {
+        f()->Edit11->setText("2");
+        f()->Edit12->setText("1");
+        TypeInto(f()->Edit10, "8,,");
+        Backspace(f()->Edit10);
+        QCOMPARE(f()->Edit10->text(), QString("8,"));
+        QCOMPARE(f()->Edit13->text(), QString());
+        QCOMPARE(f()->Edit14->text(), QString("0"));
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void shortcutsKeepTheirEffectAndUpdateNothing() {
+        TypeInto(f()->Edit11, "2");
+        QCOMPARE(f()->Edit13->text(), QString("500"));
+        QApplication::clipboard()->setText("7a");
+        f()->Edit11->end(false);
+        TypeKey(f()->Edit11, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->text(), QString("27a"));  // pasted text is not filtered
+        QCOMPARE(f()->Edit13->text(), QString("500"));
+        QVERIFY(fx->reports.isEmpty());
+        TypeKey(f()->Edit11, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->selectedText(), QString("27a"));
+        TypeKey(f()->Edit11, Qt::Key_C, QString(QChar(0x03)), Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("27a"));
+        f()->Edit11->setCursorPosition(0);
+        TypeKey(f()->Edit11, Qt::Key_Delete, QString(QChar(0x7F)));
+        QCOMPARE(f()->Edit11->text(), QString("7a"));
+        TypeKey(f()->Edit11, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->text(), QString("27a"));
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void anInputMethodCommitIsFilteredToo() {
+        Focus(f()->Edit11);
+        QInputMethodEvent commit;
+        commit.setCommitString("1ж2");
+        QApplication::sendEvent(f()->Edit11, &commit);
+        QCOMPARE(f()->Edit11->text(), QString("12"));
+        QCOMPARE(f()->Edit13->text(), QString("83,3333333333333"));
+    }
+
+    void withTheFullStopATypedCommaDoesNotConvert() {
+        fx.reset();
+        fx = std::make_unique<FormFixture>(".");
+        TypeInto(f()->Edit11, "1,5");
+        QCOMPARE(f()->Edit11->text(), QString("1,5"));
+        QCOMPARE(fx->reports.size(), 2);  // after the comma and after the 5
+        QCOMPARE(fx->reports.last().text, QString("'1,5' is not a valid floating point value."));
+        QCOMPARE(f()->Edit13->text(), QString("1"));
+    }
+};
+
+QTEST_MAIN(EntryFieldsTest)
+#include "entry_fields_test.moc"
