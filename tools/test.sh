@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test: the unit and window
+# tests, the same again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and each fuzz target for FUZZ_SECONDS (60 unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
-bash tools/build.sh build
 export QT_QPA_PLATFORM=offscreen
-(cd build && ctest --output-on-failure -j"$(nproc)")
+jobs="$(nproc)"
+
+echo "== tests"
+bash tools/build.sh build
+(cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+bash tools/build.sh build-asan -DTIRVALO_SANITIZE=ON -DTIRVALO_BUILD_BENCH=OFF
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$jobs")
+
+echo "== fuzzing"
+bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"

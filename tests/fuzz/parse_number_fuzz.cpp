@@ -1,0 +1,64 @@
+// ParseNumber on any bytes: a double or one of its two errors, and every
+// value it accepts survives FormatNumber and back.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "errors.h"
+#include "fuzz_input.h"
+#include "number_text.h"
+
+using namespace tirvalo;
+
+namespace {
+
+void Fail(const char* what, const std::string& text) {
+    std::fprintf(stderr, "%s: [%s]\n", what, text.c_str());
+    std::abort();
+}
+
+// Whether 15 significant digits name the double exactly.
+bool FifteenDigitsSuffice(double v) {
+    char buffer[64];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 14).ptr;
+    *end = '\0';
+    return std::strtod(buffer, nullptr) == v;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput in(data, size);
+    SetDecimalSeparator(in.Take<std::uint8_t>() & 1 ? "," : ".");
+    const std::string text = in.Rest();
+    double v;
+    try {
+        v = ParseNumber(text);
+    } catch (const ConvertError& e) {
+        // The message is a C string: a NUL in the text ends it there.
+        const std::string expected = "'" + text + "' is not a valid floating point value";
+        if (std::strcmp(e.what(), expected.c_str()) != 0) Fail("conversion message", text);
+        return 0;
+    } catch (const OverflowError& e) {
+        if (std::string(e.what()) != "Floating point overflow") Fail("overflow message", text);
+        return 0;
+    }
+    if (!std::isfinite(v)) Fail("not finite", text);
+    const std::string shown = FormatNumber(v);
+    double back;
+    try {
+        back = ParseNumber(shown);
+    } catch (const Error&) {
+        Fail("formatted text does not parse", text + " -> " + shown);
+        return 0;
+    }
+    if (back == v) return 0;
+    if (FifteenDigitsSuffice(v)) Fail("no exact round trip", text + " -> " + shown);
+    // Otherwise within one unit of the 15th digit (or one step of a subnormal).
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 14);
+    const double spacing = std::nextafter(std::fabs(v), INFINITY) - std::fabs(v);
+    if (std::fabs(back - v) > std::fmax(unit, spacing)) Fail("round trip too far", text + " -> " + shown);
+    return 0;
+}
