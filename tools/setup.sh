@@ -9,7 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
-[ "${1:-}" = "--tests" ] && packages+=(clang libclang-rt-14-dev)
+# The tests also fuzz with clang, validate the desktop files, build the
+# Debian package and start it.
+[ "${1:-}" = "--tests" ] && packages+=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and window
 # tests, the same again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for FUZZ_SECONDS (60 unless set).
+# each fuzz target for FUZZ_SECONDS (60 unless set), and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
@@ -19,3 +19,6 @@ bash tools/build.sh build-asan -DTIRVALO_SANITIZE=ON -DTIRVALO_BUILD_BENCH=OFF
 
 echo "== fuzzing"
 bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
+
+echo "== package"
+bash tools/package.sh

@@ -1,0 +1,15 @@
+# A Debian package: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME tirvalo)
+set(CPACK_PACKAGE_VENDOR Tirvalo)
+set(CPACK_PACKAGE_CONTACT "Tirvalo <tirvalo@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Controller bytes for a rectangular pulse generator")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://example.org)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+# The Qt libraries from the binary's own links; the fonts its layout needs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the Debian package into build/, checks what it holds with the
+# standard validators and starts the packaged program from its .desktop file
+# on a virtual X server. With --install it then installs it with apt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build.sh build
+(cd build && cpack -G DEB >/dev/null)
+deb=$(ls build/tirvalo_*_amd64.deb | tail -n1)
+echo "package: $deb"
+dpkg-deb -I "$deb" | grep -E '^ (Depends|Recommends):'
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+desktop="$root/usr/share/applications/org.example.Tirvalo.desktop"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tirvalo.metainfo.xml" >/dev/null
+for icon in 32x32/apps/org.example.Tirvalo.png scalable/apps/org.example.Tirvalo.svg; do
+  test -s "$root/usr/share/icons/hicolor/$icon"
+done
+
+# Start it the way a launcher does: the Exec line, the binary on PATH.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+PATH="$root/usr/bin:$PATH" EXEC_LINE="$exec_line" xvfb-run -a bash -c '
+  $EXEC_LINE & pid=$!
+  if timeout 15 xdotool search --sync --onlyvisible --name "^Tirvalo$" >/dev/null; then
+    echo "started from its .desktop file: window shown"
+    kill $pid
+  else
+    kill $pid 2>/dev/null
+    echo "the packaged program showed no window"
+    exit 1
+  fi'
+
+if [ "${1:-}" = "--install" ]; then
+  apt-get install -y -qq "./$deb"
+fi
