@@ -45,6 +45,14 @@ TEST_F(ParseNumberTest, BeyondTheDoubleRangeOverflowsBeyondExtendedIsInvalid) {
     EXPECT_THROW(ParseNumber("1,7976931348623159e308"), OverflowError);
 }
 
+TEST_F(ParseNumberTest, TheLargestDoubleShownInFifteenDigitsCannotBeReadBack) {
+    // Its fifteen digits round up past the double range.
+    const std::string shown = FormatNumber(1.7976931348623157e308);
+    EXPECT_EQ(shown, "1,79769313486232E308");
+    EXPECT_THROW(ParseNumber(shown), OverflowError);
+    EXPECT_EQ(ParseNumber(FormatNumber(1.797693134862314e308)), 1.797693134862314e308);
+}
+
 TEST_F(ParseNumberTest, NegativeZeroAndSubnormals) {
     const double z = ParseNumber("-0");
     EXPECT_EQ(z, 0);
@@ -74,12 +82,15 @@ TEST_F(ParseNumberTest, AnythingButOneCharacterFallsBackToTheFullStop) {
 TEST_F(ParseNumberTest, ExtendedStepsThenOneRoundingToDouble) {
     // Each of these lands one ulp away from the correctly rounded double:
     // the extended quotient (k = -15, -23, -34) or the split power
-    // (10^4 * 10^32) is rounded to 64 bits before it is rounded to 53.
+    // (10^4 * 10^32, 10^18 * 10^64) is rounded to 64 bits before it is
+    // rounded to 53.
     const struct { const char* text; double value; } cases[] = {
         {"20192942839946598e-15", 0x1.43164b3b39168p+4},
         {"2481436741006689e-23", 0x1.aa4ebdf49202ep-26},
         {"29472293511097426e-34", 0x1.b2ef2d456442ap-59},
         {"94044657132438352e36", 0x1.f6b7ee6787692p+175},
+        // Fifteen digits, as FormatNumber writes them, scaled by 10^18 * 10^64.
+        {"929428399224606e82", 0x1.167b6b863def8p+322},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
