@@ -22,7 +22,8 @@ done
 
 # Start it the way a launcher does: the Exec line, the binary on PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-PATH="$root/usr/bin:$PATH" EXEC_LINE="$exec_line" xvfb-run -a bash -c '
+# A real X window, whatever platform the tests chose.
+PATH="$root/usr/bin:$PATH" EXEC_LINE="$exec_line" env -u QT_QPA_PLATFORM xvfb-run -a bash -c '
   $EXEC_LINE & pid=$!
   if timeout 15 xdotool search --sync --onlyvisible --name "^Tirvalo$" >/dev/null; then
     echo "started from its .desktop file: window shown"
