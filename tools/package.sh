@@ -4,6 +4,7 @@
 # on a virtual X server. With --install it then installs it with apt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/setup.sh --tests
 bash tools/build.sh build
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/tirvalo_*_amd64.deb | tail -n1)

@@ -11,7 +11,7 @@ packages=(
 )
 # The tests also fuzz with clang, validate the desktop files, build the
 # Debian package and start it.
-[ "${1:-}" = "--tests" ] && packages+=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev xdotool)
+[ "${1:-}" = "--tests" ] && packages+=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

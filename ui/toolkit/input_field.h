@@ -14,7 +14,7 @@ public:
     explicit InputField(QWidget* parent = nullptr);
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
-    // The character a key event types, or a null QChar for keys that only
+    // The characters a key event types, or an empty text for keys that only
     // edit or navigate (Delete, arrows, clipboard and undo shortcuts).
     static QString typedText(const QKeyEvent* event);
 
