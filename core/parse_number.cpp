@@ -26,6 +26,7 @@ public:
         extended_ = extended_ * 10.0L;
         extended_ = extended_ + digit;
     }
+    bool MayBeInfinite() const { return extendedStarted_; }
     long double Value() const {
         return extendedStarted_ ? extended_ : static_cast<long double>(exact_);
     }
@@ -57,7 +58,9 @@ double ParseNumber(const std::string& text) {
         consumed = true;
     }
     int fractionDigits = 0;
-    if (text.compare(i, separator.size(), separator) == 0) {
+    const bool atSeparator = separator.size() == 1 ? i < end && text[i] == separator[0]
+                                                   : text.compare(i, separator.size(), separator) == 0;
+    if (atSeparator) {
         i += separator.size();
         consumed = true;
         for (; i < end && IsDigit(text[i]); ++i) {
@@ -81,7 +84,7 @@ double ParseNumber(const std::string& text) {
     if (i != end) throw ConvertError(text);
 
     long double number = value.Value();
-    if (std::isinf(number)) throw ConvertError(text);
+    if (value.MayBeInfinite() && std::isinf(number)) throw ConvertError(text);
     number = ScaleByPowerOfTen(number, exponent - fractionDigits);
     if (std::isinf(number)) throw ConvertError(text);
     if (negative) number = -number;
