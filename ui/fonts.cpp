@@ -1,15 +1,25 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QStringList>
+#include <initializer_list>
 #include <cmath>
 
 namespace Fonts {
 namespace {
 
+// The first face of the list that is installed. Asking the font system for
+// a missing face first costs a full fallback search at every start.
+QString Installed(std::initializer_list<const char*> faces) {
+    for (const char* face : faces)
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+    return QString::fromLatin1(*faces.begin());
+}
+
 QFont Monospaced(int pixels) {
     QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    static const QString face = Installed({"Courier New", "Liberation Mono"});
+    font.setFamily(face);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);
@@ -41,8 +51,8 @@ QFont Link() {
 
 QFont Rule() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("DejaVu Serif"),
-                      QStringLiteral("Liberation Serif")});
+    static const QString face = Installed({"MS Serif", "DejaVu Serif", "Liberation Serif"});
+    font.setFamily(face);
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(13);
     return font;

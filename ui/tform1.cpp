@@ -16,6 +16,9 @@ static void InitResources() { Q_INIT_RESOURCE(resources); }
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     InitResources();
+    // Before the controls exist, so that they are laid out in the window
+    // font from the start and the default font is never loaded.
+    setFont(Fonts::Window());
     setupUi(this);
     move(843, 104);
     applyFonts();
@@ -25,7 +28,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::applyFonts() {
-    setFont(Fonts::Window());
     for (QWidget* control : clientArea->findChildren<QWidget*>()) {
         const QVariant role = control->property("fontRole");
         if (!role.isValid()) continue;
