@@ -146,6 +146,8 @@ private slots:
         QCOMPARE(f()->Edit13->text(), frequency);
         QCOMPARE(f()->ComboBox4->currentIndex(), unit);
         QCOMPARE(f()->Edit14->text(), ratio);
+        QVERIFY(fx->windowDisabledDuringReport);
+        QVERIFY(f()->isEnabled());
         // The focus and caret come back to the field; every key reports again
         // until backspace removes the comma.
         QCOMPARE(QApplication::focusWidget(), f()->Edit11);

@@ -20,6 +20,7 @@ public:
         tirvalo::SetDecimalSeparator(separator);
         ErrorReport::SetPresenter([this](const QString& title, const QString& text) {
             reports.append({title, text});
+            windowDisabledDuringReport = windowDisabledDuringReport && !form->isEnabled();
         });
         MessageBox::SetPresenter([this](const QString& text, const QString& title) {
             boxes.append({title, text});
@@ -40,6 +41,7 @@ public:
     TForm1* form = nullptr;
     QList<Shown> reports, boxes;
     std::function<void()> whileBoxOpen;  // runs while a plain box is "open"
+    bool windowDisabledDuringReport = true;  // for every report shown so far
 };
 
 inline Qt::Key KeyFor(QChar c) {

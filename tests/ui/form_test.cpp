@@ -232,11 +232,12 @@ private slots:
             QVERIFY(box);
             title = box->windowTitle();
             text = box->text();
-            modal = box->windowModality() == Qt::ApplicationModal;
+            modal = box->windowModality() == Qt::ApplicationModal && !f()->isEnabled();
             critical = box->icon() == QMessageBox::Critical;
             box->button(QMessageBox::Ok)->click();
         });
         ErrorReport::Show("Floating point overflow");
+        QVERIFY(f()->isEnabled());
         QCOMPARE(text, QString("Floating point overflow."));
         QCOMPARE(title, ErrorReport::ApplicationTitle());
         QVERIFY(modal && critical);

@@ -41,12 +41,22 @@ void Show(const QString& message) {
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focused = QApplication::focusWidget();
 
+    // Every window of the program stays disabled while the report is open.
+    QList<QPointer<QWidget>> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isEnabled()) {
+            window->setEnabled(false);
+            disabled.append(window);
+        }
+    }
     const QString title = ApplicationTitle(), text = ReportText(message);
     if (CurrentPresenter()) {
         CurrentPresenter()(title, text);
     } else {
         ShowBox(title, text);
     }
+    for (const QPointer<QWidget>& window : disabled)
+        if (window) window->setEnabled(true);
     // Without a window manager nothing hands the focus back by itself.
     if (active) active->activateWindow();
     if (focused) focused->setFocus(Qt::OtherFocusReason);
