@@ -18,9 +18,14 @@ void Refuse(Refusal refusal) {
 
 struct ByteTexts {
     std::string binary, decimal, hex;
-};
 
-ByteTexts Texts(int byte) { return {FormatBinary8(byte), FormatDecimal(byte), FormatHex(byte)}; }
+    explicit ByteTexts(int byte) : binary(FormatBinary8(byte)), decimal(FormatDecimal(byte)), hex(FormatHex(byte)) {}
+    void WriteTo(QLineEdit* decimalField, QLineEdit* hexField, QLineEdit* binaryField) const {
+        Fields::SetText(decimalField, decimal);
+        Fields::SetText(hexField, hex);
+        Fields::SetText(binaryField, binary);
+    }
+};
 
 }  // namespace
 
@@ -47,22 +52,14 @@ void TForm1::Button1Click(QObject*) {
     // never leave new results beside old ones.
     const auto& settings = std::get<TimerSettings>(result);
     const std::string prescaler = "1:" + FormatDecimal(settings.Prescaler);
-    const ByteTexts control = Texts(settings.ControlByte);
-    const ByteTexts period = Texts(settings.PeriodByte);
-    const ByteTexts duration = Texts(settings.DurationByte);
+    const ByteTexts control(settings.ControlByte), period(settings.PeriodByte), duration(settings.DurationByte);
     const TimeText maxPeriod = FormatAutoRangedTime(settings.MaxPeriod);
     const TimeText step = FormatAutoRangedTime(settings.DurationStep);
 
     Fields::SetText(Edit19, prescaler);
-    Fields::SetText(Edit5, period.decimal);
-    Fields::SetText(Edit8, period.hex);
-    Fields::SetText(Edit2, period.binary);
-    Fields::SetText(Edit6, duration.decimal);
-    Fields::SetText(Edit9, duration.hex);
-    Fields::SetText(Edit3, duration.binary);
-    Fields::SetText(Edit4, control.decimal);
-    Fields::SetText(Edit7, control.hex);
-    Fields::SetText(Edit1, control.binary);
+    period.WriteTo(Edit5, Edit8, Edit2);
+    duration.WriteTo(Edit6, Edit9, Edit3);
+    control.WriteTo(Edit4, Edit7, Edit1);
     Fields::SetText(Edit15, maxPeriod.number);
     Fields::SetText(Edit18, maxPeriod.unit);
     Fields::SetText(Edit16, step.number);
