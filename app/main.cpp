@@ -1,15 +1,13 @@
 #include <QApplication>
-#include <QIcon>
 #include <memory>
 
-#include "decimal_symbol.h"
+#include "application_setup.h"
 #include "tform1.h"
 #include "toolkit/error_report.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    DecimalSymbol::ReadFromSystem();
+    PrepareApplication();
     std::unique_ptr<TForm1> window;
     // A failure while the window is made or first shown is reported, and
     // the program ends without running the event loop.

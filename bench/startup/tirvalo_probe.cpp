@@ -1,15 +1,13 @@
 // The program's own start-up, up to its first paint.
 #include <QApplication>
-#include <QIcon>
 
-#include "decimal_symbol.h"
+#include "application_setup.h"
 #include "first_paint.h"
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    DecimalSymbol::ReadFromSystem();
+    PrepareApplication();
     TForm1 window;
     FirstPaint probe;
     window.show();

@@ -23,7 +23,6 @@ void UnitSelector::takeOverLineEdit() {
 }
 
 void UnitSelector::showInitialState() {
-    takeOverLineEdit();
     setCurrentIndex(-1);
     lineEdit()->setText(initialText_);
     lineEdit()->setCursorPosition(0);
