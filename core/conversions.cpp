@@ -5,39 +5,38 @@
 namespace tirvalo {
 namespace {
 
-double Reciprocal(double value) {
-    if (value == 0) throw ZeroDivideError();
-    return RoundToDouble(1.0L / value);
-}
+struct Stepped {
+    double value;
+    int position;
+};
 
-double Thousandfold(double value) { return static_cast<double>(value * 1000.0L); }
+// The reciprocal at the same unit position, then the two steps toward the
+// smaller units (from the end of the list at `first`, one position in
+// direction `toward` each), each taken once while the value is below 1.
+// Every product is rounded on its own, and one beyond the range is an
+// overflow whatever its sign.
+Stepped SteppedReciprocal(double value, int position, int first, int toward) {
+    if (value == 0) throw ZeroDivideError();
+    Stepped r{RoundToDouble(1.0L / value), position};
+    for (int from = first; from != first + 2 * toward; from += toward) {
+        if (r.value < 1 && r.position == from) {
+            r.value = RoundToDouble(r.value * 1000.0L);
+            r.position = from + toward;
+        }
+    }
+    return r;
+}
 
 }  // namespace
 
 Frequency PeriodToFrequency(double period, TimeUnit unit) {
-    Frequency f{Reciprocal(period), FrequencyUnitAt(static_cast<int>(unit))};
-    if (f.value < 1 && f.unit == FrequencyUnit::Megahertz) {
-        f.value = Thousandfold(f.value);
-        f.unit = FrequencyUnit::Kilohertz;
-    }
-    if (f.value < 1 && f.unit == FrequencyUnit::Kilohertz) {
-        f.value = Thousandfold(f.value);
-        f.unit = FrequencyUnit::Hertz;
-    }
-    return f;
+    const Stepped r = SteppedReciprocal(period, static_cast<int>(unit), static_cast<int>(FrequencyUnit::Megahertz), +1);
+    return {r.value, FrequencyUnitAt(r.position)};
 }
 
 Period FrequencyToPeriod(double frequency, FrequencyUnit unit) {
-    Period p{Reciprocal(frequency), TimeUnitAt(static_cast<int>(unit))};
-    if (p.value < 1 && p.unit == TimeUnit::Second) {
-        p.value = Thousandfold(p.value);
-        p.unit = TimeUnit::Millisecond;
-    }
-    if (p.value < 1 && p.unit == TimeUnit::Millisecond) {
-        p.value = Thousandfold(p.value);
-        p.unit = TimeUnit::Microsecond;
-    }
-    return p;
+    const Stepped r = SteppedReciprocal(frequency, static_cast<int>(unit), static_cast<int>(TimeUnit::Second), -1);
+    return {r.value, TimeUnitAt(r.position)};
 }
 
 std::optional<double> ComputeDutyRatio(double period, TimeUnit periodUnit, double duration,

@@ -51,7 +51,10 @@ TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, boo
     // x lies in -1..255 here, so the truncation is defined.
     const auto periodByte = static_cast<std::uint8_t>(static_cast<int>(x) & 0xFF);
 
-    const double d = RoundToDouble(static_cast<long double>(D) * F);
+    // A product beyond the double range is certainly past the longest
+    // period: the duration is refused, not reported as an overflow.
+    const double d = static_cast<double>(static_cast<long double>(D) * F);
+    if (std::isinf(d)) return Refusal::DurationTooLong;
     const double y = static_cast<double>(static_cast<long double>(d) / prescaler);
     // Compared as a double first: y may be far beyond any integer.
     if (!(y < 1024.0)) return Refusal::DurationTooLong;

@@ -28,9 +28,9 @@ const char* RefusalTitle(Refusal refusal);
 
 using TimerResult = std::variant<TimerSettings, Refusal>;
 
-// F in Hz, T and D in seconds. Throws OverflowError for a duration product
-// or a longest period beyond the double range, InvalidOperationError for a
-// NaN.
+// F in Hz, T and D in seconds. Throws OverflowError for a longest period
+// beyond the double range, InvalidOperationError for a NaN. A duration whose
+// product D*F is beyond the double range is DurationTooLong.
 TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, bool write);
 
 }  // namespace tirvalo

@@ -54,6 +54,21 @@ TEST(Conversions, ZeroAndTinyInputsFail) {
     EXPECT_THROW(FrequencyToPeriod(-4e-309, Hz), OverflowError);
 }
 
+TEST(Conversions, AThousandfoldStepBeyondTheRangeOverflowsWhateverTheSign) {
+    // Negative reciprocals are below 1 and take every step open to them.
+    const struct { double value; int unit; } cases[] = {
+        {-1e-306, 0}, {-1e-306, 1}, {-1e-303, 0}, {-1.5e-303, 0}, {-2e-306, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_THROW(PeriodToFrequency(c.value, TimeUnitAt(c.unit)), OverflowError);
+        EXPECT_THROW(FrequencyToPeriod(c.value, FrequencyUnitAt(2 - c.unit)), OverflowError);
+    }
+    // One step short of the range still gives a value.
+    EXPECT_EQ(FormatNumber(PeriodToFrequency(-1e-300, us).value), "-1E306");
+    EXPECT_EQ(FrequencyToPeriod(-1e-300, Hz).unit, us);
+}
+
 TEST(ComputeDutyRatio, PeriodOverDurationInSeconds) {
     const struct { double p; TimeUnit pu; double d; TimeUnit du; const char* ratio; } cases[] = {
         {100, us, 25, us, "4"},   {1, ms, 300, us, "3.33333333333333"}, {20, ms, 1, s, "0.02"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "errors.h"
@@ -93,6 +94,12 @@ TEST(CalculateTimerSettings, RefusalsInTheirOrder) {
         {4e6, 1e-3, 1, Refusal::DurationTooLong},
         {4e6, 1e-3, 1e300, Refusal::DurationTooLong},
         {4e6, 1e-3, INFINITY, Refusal::DurationTooLong},
+        // D*F beyond the double range: refused, not an overflow.
+        {4e6, 1e-3, 1e303, Refusal::DurationTooLong},
+        {4e6, 1e-3, 1e305, Refusal::DurationTooLong},
+        {4e6, 1e-3, DBL_MAX, Refusal::DurationTooLong},
+        {4e6, 1e-3, -1e305, Refusal::NegativeValue},
+        {4e6, 1e12, 1e305, Refusal::PeriodTooLong},
         {4e6, INFINITY, 0, Refusal::PeriodTooLong},
     };
     for (const auto& c : cases) {
@@ -118,7 +125,6 @@ TEST(CalculateTimerSettings, DurationJustBelowTheLongestPeriodFitsTenBits) {
 }
 
 TEST(CalculateTimerSettings, AbsurdInputsOverflowOrAreInvalid) {
-    EXPECT_THROW(CalculateTimerSettings(4e6, 1e-3, 1e305, false, false), OverflowError);
     EXPECT_THROW(CalculateTimerSettings(4e-306, 1e-3, 0, false, false), OverflowError);
     EXPECT_THROW(CalculateTimerSettings(NAN, 1e-3, 0, false, false), InvalidOperationError);
     EXPECT_THROW(CalculateTimerSettings(INFINITY, 0, 0, false, false), InvalidOperationError);
