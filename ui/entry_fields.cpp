@@ -22,19 +22,17 @@ bool IsEntryCharacter(QChar key) {
 // Inserts digits and commas at the selection start, leaving any selected
 // text in place; removes the character before the selection start on
 // backspace unless the field keeps its own backspace. Everything else is
-// discarded.
+// discarded. Both edits go through the field's own editing, so they can be
+// undone.
 void Edit(QLineEdit* field, QChar& key, bool ownBackspace) {
-    const int s = SelectionStart(field);
-    const QString t = field->text();
-    if (IsEntryCharacter(key)) {
-        field->setText(t.left(s) + key + t.mid(s));
-        field->setCursorPosition(s + 1);
-    } else if (key.unicode() == kBackspace) {
-        if (ownBackspace) return;  // the field removes the selection or the character itself
-        if (s > 0) {
-            field->setText(t.left(s - 1) + t.mid(s));
-            field->setCursorPosition(s - 1);
-        }
+    const bool entry = IsEntryCharacter(key), backspace = key.unicode() == kBackspace;
+    if (backspace && ownBackspace) return;  // the field removes the selection or the character itself
+    if (entry || backspace) {
+        const int s = SelectionStart(field);
+        field->deselect();
+        field->setCursorPosition(s);
+        if (entry) field->insert(QString(key));
+        else field->backspace();
     }
     key = QChar();
 }

@@ -55,6 +55,9 @@ QFont Rule() {
     font.setFamily(face);
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(13);
+    // Set, not left unset: an unset weight is inherited from the bold window.
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
     return font;
 }
 

@@ -1,8 +1,12 @@
 #include "tform1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 #include "decimal_symbol.h"
 #include "fonts.h"
@@ -21,10 +25,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(Fonts::Window());
     setupUi(this);
     move(843, 104);
+    keepOnScreen();
     applyFonts();
     for (UnitSelector* selector : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) selector->showInitialState();
     connectHandlers();
     Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::keepOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (!screen) screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    // Before the window manager has framed the window, its frame is the
+    // designed one: 415 x 642 outside for 407 x 615 inside.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(8, 27);
+    resize(size().boundedTo(available.size() - frame));
+    const QSize outer = size() + frame;
+    move(std::clamp(x(), available.left(), available.left() + available.width() - outer.width()),
+         std::clamp(y(), available.top(), available.top() + available.height() - outer.height()));
 }
 
 void TForm1::applyFonts() {
@@ -60,6 +79,16 @@ void TForm1::connectHandlers() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) DecimalSymbol::ReadFromSystem();
     QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!event->isAccepted()) return;
+    // The program ends with its main window: open boxes close with it and
+    // every nested event loop unwinds.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
+    QCoreApplication::quit();
 }
 
 void TForm1::Label22Click(QObject*) {

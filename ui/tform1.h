@@ -19,9 +19,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void applyFonts();
+    void keepOnScreen();
     void connectHandlers();
 };
 

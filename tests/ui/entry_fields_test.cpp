@@ -2,6 +2,10 @@
 // frequency following each other, and the duty ratio.
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 #include "form_fixture.h"
@@ -262,6 +266,157 @@ private slots:
         TypeKey(f()->Edit11, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
         QCOMPARE(f()->Edit11->text(), QString("27a"));
         QVERIFY(fx->reports.isEmpty());
+    }
+
+    // Period 2 мкс gives 500 кГц; the period unit is then changed behind the
+    // handlers' back, so that any handler run changes a field.
+    void armForAHandlerRun() {
+        TypeInto(f()->Edit11, "2");
+        f()->ComboBox2->selectItem(1);
+        QCOMPARE(f()->Edit13->text(), QString("500"));
+    }
+
+    void modifiedKeysTypeNothingAndRunNoHandler_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("selected");
+        const struct { const char* name; Qt::Key key; const char* text; Qt::KeyboardModifiers mods; } keys[] = {
+            {"Alt+A", Qt::Key_A, "a", Qt::AltModifier},
+            {"Alt+5", Qt::Key_5, "5", Qt::AltModifier},
+            {"Alt+Shift+A", Qt::Key_A, "A", Qt::AltModifier | Qt::ShiftModifier},
+            {"Alt+comma", Qt::Key_Comma, ",", Qt::AltModifier},
+            {"Ctrl+5", Qt::Key_5, "5", Qt::ControlModifier},
+            {"Ctrl+comma", Qt::Key_Comma, ",", Qt::ControlModifier},
+            {"Super+5", Qt::Key_5, "5", Qt::MetaModifier},
+            {"Super+A", Qt::Key_A, "a", Qt::MetaModifier},
+        };
+        for (const char* field : {"Edit10", "Edit11", "Edit12", "Edit13"})
+            for (const auto& k : keys)
+                for (bool selected : {false, true})
+                    QTest::addRow("%s %s%s", field, k.name, selected ? " over a selection" : "")
+                        << field << int(k.key) << QString(k.text) << int(k.mods) << selected;
+    }
+    void modifiedKeysTypeNothingAndRunNoHandler() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(bool, selected);
+        armForAHandlerRun();
+        InputField* e = Field(field);
+        Focus(e);
+        if (field != "Edit11") e->setText("1250");
+        if (selected) e->selectAll();
+        else e->setCursorPosition(1);
+        const QString selection = e->selectedText();
+        const auto state = [&] {
+            return QStringList{f()->Edit10->text(), f()->Edit11->text(), f()->Edit12->text(), f()->Edit13->text(),
+                               f()->Edit14->text(), f()->ComboBox2->currentText(), f()->ComboBox4->currentText()};
+        };
+        const QStringList before = state();
+        TypeKey(e, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(state(), before);
+        QCOMPARE(e->selectedText(), selection);
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void ctrlLetterAndAltGrCharactersStillReachTheHandler() {
+        armForAHandlerRun();
+        TypeKey(f()->Edit11, Qt::Key_B, QString(QChar(0x02)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->text(), QString("2"));
+        QCOMPARE(f()->ComboBox4->currentText(), QString("Гц"));  // recomputed
+        // AltGr (level 3 shift) comes as the group switch: an ordinary character.
+        TypeKey(f()->Edit11, Qt::Key_5, "5", Qt::GroupSwitchModifier);
+        QCOMPARE(f()->Edit11->text(), QString("25"));
+        QCOMPARE(f()->Edit13->text(), QString("40"));
+    }
+
+    void aSelectorIgnoresAltLetters() {
+        Focus(f()->ComboBox1);
+        f()->ComboBox1->lineEdit()->selectAll();
+        TypeKey(f()->ComboBox1, Qt::Key_unknown, QString::fromUtf8("к"), Qt::AltModifier);
+        QCOMPARE(f()->ComboBox1->currentIndex(), -1);
+        QCOMPARE(f()->ComboBox1->currentText(), QString("МГц"));
+        TypeKey(f()->ComboBox1, Qt::Key_5, "5", Qt::ControlModifier);
+        QCOMPARE(f()->ComboBox1->currentText(), QString("МГц"));
+        TypeKey(f()->ComboBox1, Qt::Key_unknown, QString::fromUtf8("к"));
+        QCOMPARE(f()->ComboBox1->currentIndex(), 1);
+    }
+
+    void theWheelNeverChangesAUnitAndScrollsTheWindow_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("full size") << QSize(407, 615);
+        QTest::newRow("shrunk until it scrolls") << QSize(300, 200);
+    }
+    void theWheelNeverChangesAUnitAndScrollsTheWindow() {
+        QFETCH(QSize, window);
+        f()->resize(window);
+        auto* area = f()->findChild<QScrollArea*>("scrollArea");
+        QScrollBar* bar = area->verticalScrollBar();
+        const bool scrolls = window.height() < 615;
+        QTRY_COMPARE(bar->isVisible(), scrolls);
+        bar->setValue(bar->maximum());
+        const int start = bar->value();
+        for (UnitSelector* s : {f()->ComboBox1, f()->ComboBox2, f()->ComboBox3, f()->ComboBox4}) {
+            const QString text = s->currentText();
+            const QPointF at(s->width() / 2.0, s->height() / 2.0);
+            for (int notch = 0; notch < 2; ++notch) {
+                QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                // As the window system delivers it: only such a wheel event
+                // goes on to the parents when a widget ignores it.
+                QSpontaneKeyEvent::setSpontaneous(&wheel);
+                qApp->notify(s, &wheel);
+            }
+            QCOMPARE(s->currentIndex(), -1);
+            QCOMPARE(s->currentText(), text);
+        }
+        if (scrolls) QVERIFY(bar->value() < start);
+    }
+
+    void textsLongerThanQtsDefaultLimitAreNeverCut() {
+        const QString digits(40000, '1');
+        f()->Edit12->setText(digits + "9");
+        Focus(f()->Edit12);
+        f()->Edit12->setCursorPosition(0);
+        TypeText(f()->Edit12, "2");
+        QCOMPARE(f()->Edit12->text(), "2" + digits + "9");
+        QApplication::clipboard()->setText(digits);
+        f()->Edit11->clear();
+        Focus(f()->Edit11);
+        TypeKey(f()->Edit11, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->text(), digits);
+    }
+
+    void undoAndRedoAfterTypingWithoutRecomputing() {
+        TypeInto(f()->Edit12, "1");
+        TypeInto(f()->Edit11, "125");
+        QCOMPARE(f()->Edit13->text(), QString("8"));
+        Backspace(f()->Edit11);
+        QCOMPARE(f()->Edit11->text(), QString("12"));
+        const auto press = [&](Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
+            const QString frequency = f()->Edit13->text(), ratio = f()->Edit14->text();
+            TypeKey(f()->Edit11, key, text, mods);
+            QCOMPARE(f()->Edit13->text(), frequency);
+            QCOMPARE(f()->Edit14->text(), ratio);
+        };
+        press(Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);  // the backspace
+        QCOMPARE(f()->Edit11->text(), QString("125"));
+        press(Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);  // the typing
+        QCOMPARE(f()->Edit11->text(), QString());
+        press(Qt::Key_Y, QString(QChar(0x19)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->text(), QString("125"));
+        press(Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f()->Edit11->text(), QString("12"));
+        // A character typed over a selection keeps the selected text, and
+        // undoing it gives the text back as it was.
+        f()->Edit11->selectAll();
+        TypeText(f()->Edit11, "7");
+        QCOMPARE(f()->Edit11->text(), QString("712"));
+        press(Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->text(), QString("12"));
     }
 
     void anInputMethodCommitIsFilteredToo() {

@@ -1,10 +1,12 @@
 // The window as it opens, its selectors, its error report and its link.
 #include <QDesktopServices>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <functional>
 #include <memory>
 
 #include "form_fixture.h"
@@ -68,10 +70,7 @@ private slots:
         QVERIFY(!f()->CheckBox1->isChecked() && !f()->CheckBox2->isChecked());
         QCOMPARE(f()->windowTitle(), QString("Tirvalo"));
         for (QLineEdit* out : {f()->Edit1, f()->Edit14, f()->Edit19}) QVERIFY(out->isReadOnly());
-        for (QLineEdit* in : {f()->Edit10, f()->Edit11, f()->Edit12, f()->Edit13}) {
-            QVERIFY(!in->isReadOnly());
-            QCOMPARE(in->maxLength(), 32767);
-        }
+        for (QLineEdit* in : {f()->Edit10, f()->Edit11, f()->Edit12, f()->Edit13}) QVERIFY(!in->isReadOnly());
     }
 
     void focusStartsInTheFirstByteFieldWithNothingSelected() {
@@ -106,6 +105,10 @@ private slots:
         QVERIFY(f()->Label22->font().underline());
         QVERIFY(!QFontInfo(f()->Label8->font()).fixedPitch());
         QCOMPARE(f()->Label8->font().pixelSize(), 13);
+        for (QLabel* rule : {f()->Label20, f()->Label13, f()->Label8}) {
+            QVERIFY(!QFontInfo(rule->font()).bold());
+            QVERIFY(!rule->font().italic());
+        }
         // Whole-pixel advances keep the designed widths: 35 characters in 385.
         QCOMPARE(QFontMetrics(f()->Label16->font()).horizontalAdvance(QString(35, 'M')), 385);
     }
@@ -223,24 +226,54 @@ private slots:
         QCOMPARE(fx->reports.last().text, QString());
     }
 
-    void theRealReportIsModalWithTheStopIcon() {
+    // The real box, looked at while it is open; `look` runs then and closes it.
+    void showRealReport(const QString& message, const std::function<void(QMessageBox*)>& look) {
         ErrorReport::SetPresenter({});
-        QString title, text;
-        bool modal = false, critical = false;
+        bool looked = false;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
             QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            modal = box->windowModality() == Qt::ApplicationModal && !f()->isEnabled();
-            critical = box->icon() == QMessageBox::Critical;
+            look(box);
+            looked = true;
             box->button(QMessageBox::Ok)->click();
         });
-        ErrorReport::Show("Floating point overflow");
+        ErrorReport::Show(message);
+        QVERIFY(looked);
+    }
+
+    void theRealReportDisablesTheWindowAndHasTheStopIcon() {
+        showRealReport("Floating point overflow", [&](QMessageBox* box) {
+            QCOMPARE(box->windowTitle(), ErrorReport::ApplicationTitle());
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QVERIFY(!f()->isEnabled());
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            QCOMPARE(label->text(), QString("Floating point overflow."));
+        });
         QVERIFY(f()->isEnabled());
-        QCOMPARE(text, QString("Floating point overflow."));
-        QCOMPARE(title, ErrorReport::ApplicationTitle());
-        QVERIFY(modal && critical);
+    }
+
+    void theReportShowsALongUnbrokenTextWhole_data() {
+        QTest::addColumn<int>("digits");
+        QTest::newRow("600 digits") << 600;
+        QTest::newRow("20000 digits, taller than the screen") << 20000;
+    }
+    void theReportShowsALongUnbrokenTextWhole() {
+        QFETCH(int, digits);
+        const QString message = "'a" + QString(digits, '7') + "' is not a valid floating point value";
+        showRealReport(message, [&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            QVERIFY(label);
+            QCOMPARE(label->accessibleName(), message + ".");
+            QCOMPARE(QString(label->text()).remove(QChar(0x200B)), message + ".");
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY(box->frameGeometry().width() <= screen.width());
+            QVERIFY(box->frameGeometry().height() <= screen.height());
+            // Every line is laid out within the label's width: nothing runs off.
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+            QVERIFY(label->sizeHint().width() <= screen.width());
+        });
     }
 
     void enterPressesTheButtonOnlyWhenItHasTheFocus() {

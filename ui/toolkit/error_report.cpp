@@ -2,10 +2,18 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <exception>
+
+#include "message_box.h"
 
 namespace ErrorReport {
 namespace {
@@ -15,10 +23,56 @@ Presenter& CurrentPresenter() {
     return presenter;
 }
 
+// A run of more characters than this without a break gets break
+// opportunities, so that a long quoted text wraps instead of running off.
+constexpr int kLongestRun = 40;
+
+QString WithBreakOpportunities(const QString& text) {
+    QString out;
+    int run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun) {
+            out += QChar(0x200B);  // zero-width space
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The whole message, wrapped, and scrolled where it is taller than a good
+// part of the screen. A reader hears the message as it is.
+void SetMessage(QMessageBox& box, const QString& text) {
+    box.setText(WithBreakOpportunities(text));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid) return;
+    label->setAccessibleName(text);
+    const QScreen* screen = box.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const int width = available.width() / 2;
+    const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, width, available.height()), Qt::TextWordWrap,
+                                                          label->text());
+    if (lines.height() <= available.height() / 2) return;
+    int row, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* area = new QScrollArea(&box);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(label);
+    area->setMinimumSize(width + area->verticalScrollBar()->sizeHint().width(), available.height() / 2);
+    grid->addWidget(area, row, column, rows, columns);
+}
+
 void ShowBox(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
+    SetMessage(box, text);
+    // Not modal, which would keep the main window from being closed: every
+    // window is disabled instead while the report is open.
+    MessageBox::Wait(box);
 }
 
 }  // namespace

@@ -14,8 +14,14 @@ public:
     explicit InputField(QWidget* parent = nullptr);
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
-    // The characters a key event types, or an empty text for keys that only
-    // edit or navigate (Delete, arrows, clipboard and undo shortcuts).
+    // What a key press is to a field: an editing or navigation key that the
+    // field handles itself (Delete, arrows, clipboard and undo shortcuts),
+    // characters typed for the key handler, or nothing at all (a character
+    // key with Alt or Meta, or with Ctrl where it gives no control
+    // character: no text, no handler).
+    enum class KeyKind { Editing, Typed, Inert };
+    static KeyKind kindOf(const QKeyEvent* event);
+    // The characters a Typed key press hands to the handler.
     static QString typedText(const QKeyEvent* event);
 
 protected:

@@ -18,8 +18,12 @@ void Show(const QString& text, const QString& title) {
         CurrentPresenter()(text, title);
         return;
     }
-    // exec() would make the box modal; wait in a loop of our own instead.
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    Wait(box);
+}
+
+void Wait(QMessageBox& box) {
+    // exec() would make the box modal; wait in a loop of our own instead.
     box.setWindowModality(Qt::NonModal);
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);

@@ -1,9 +1,11 @@
 #include "output_field.h"
 
 #include <QFocusEvent>
+#include <limits>
 
 OutputField::OutputField(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
+    setMaxLength(std::numeric_limits<int>::max());  // a written result is never cut
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(0xE3, 0xE3, 0xE3));  // light 3D face
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Base));

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <limits>
 
 #include "input_field.h"
 
@@ -17,6 +19,7 @@ void UnitSelector::takeOverLineEdit() {
     // QComboBox selects a matching item on Enter and when editing finishes;
     // here only picking, typing a prefix or code selects an item.
     if (QLineEdit* edit = lineEdit()) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
         disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
         disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     }
@@ -74,12 +77,23 @@ void UnitSelector::keyPressEvent(QKeyEvent* event) {
             }
             break;
         default: {
+            const InputField::KeyKind kind = InputField::kindOf(event);
+            if (kind == InputField::KeyKind::Inert) {
+                event->ignore();
+                return;
+            }
             const QString text = InputField::typedText(event);
-            if (text.size() == 1 && text[0].isPrint() && completeWith(text[0])) {
+            if (kind == InputField::KeyKind::Typed && text.size() == 1 && text[0].isPrint() &&
+                completeWith(text[0])) {
                 event->accept();
                 return;
             }
         }
     }
     QComboBox::keyPressEvent(event);
+}
+
+void UnitSelector::wheelEvent(QWheelEvent* event) {
+    // Hovering is no choice of unit: the wheel goes on to scroll the window.
+    event->ignore();
 }
