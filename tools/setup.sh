@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev fonts-liberation2
+  qt6-base-dev qt6-translations-l10n fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
 # The tests also fuzz with clang, validate the desktop files, build the
-# Debian package and start it.
-[ "${1:-}" = "--tests" ] && packages+=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xdotool)
+# Debian package and start it, and read the window over AT-SPI.
+[ "${1:-}" = "--tests" ] && packages+=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xdotool
+  at-spi2-core python3-pyatspi dbus)
 
 missing=()
 for p in "${packages[@]}"; do

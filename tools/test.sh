@@ -11,6 +11,9 @@ echo "== tests"
 bash tools/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
+echo "== reading the window over AT-SPI"
+bash tools/atspi_read.sh build/app/tirvalo --check
+
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash tools/build.sh build-asan -DTIRVALO_SANITIZE=ON -DTIRVALO_BUILD_BENCH=OFF
 (cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

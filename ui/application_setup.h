@@ -2,3 +2,7 @@
 // What the program sets up before its window exists: the application icon
 // and the decimal symbol of the user's regional settings.
 void PrepareApplication();
+
+// Qt's own Russian texts (context menus, standard buttons), whatever the
+// locale: every text the user sees is Russian.
+void LoadStandardTranslations();

@@ -10,6 +10,7 @@
 
 #include "decimal_symbol.h"
 #include "fonts.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/error_report.h"
 
 TForm1* Form1 = nullptr;
@@ -20,6 +21,8 @@ static void InitResources() { Q_INIT_RESOURCE(resources); }
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     InitResources();
+    Accessibility::Install();
+    setProperty("programWindow", true);
     // Before the controls exist, so that they are laid out in the window
     // font from the start and the default font is never loaded.
     setFont(Fonts::Window());

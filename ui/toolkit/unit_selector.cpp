@@ -1,5 +1,6 @@
 #include "unit_selector.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -11,6 +12,12 @@ UnitSelector::UnitSelector(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setMaxVisibleItems(8);
     takeOverLineEdit();
+    // The accessible name carries the unit: announce it when the unit changes.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive()) return;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void UnitSelector::takeOverLineEdit() {
@@ -26,6 +33,9 @@ void UnitSelector::takeOverLineEdit() {
 }
 
 void UnitSelector::showInitialState() {
+    // The text part is named for the quantity too; the name is the form's,
+    // set after construction.
+    lineEdit()->setAccessibleName(accessibleName());
     setCurrentIndex(-1);
     lineEdit()->setText(initialText_);
     lineEdit()->setCursorPosition(0);
