@@ -1,0 +1,81 @@
+#include "achieved_timing.h"
+
+#include <cmath>
+
+#include "errors.h"
+
+namespace tirvalo {
+
+int DurationCount(const TimerSettings& s) { return (s.DurationByte << 2) | ((s.ControlByte >> 4) & 3); }
+
+Counts CountsOf(const TimerSettings& s) { return {s.Prescaler, s.PeriodByte, DurationCount(s)}; }
+
+namespace {
+
+// Period and duration of counts n (period byte) and w at F, each rounded once.
+long double PeriodCycles(const Counts& c, int n) { return 4.0L * c.Prescaler * (n + 1); }
+double PeriodAt(const Counts& c, int n, double F) { return RoundToDouble(PeriodCycles(c, n) / F); }
+double DurationAt(const Counts& c, int w, double F) {
+    return RoundToDouble(static_cast<long double>(w) * c.Prescaler / F);
+}
+
+template <typename At>
+Neighbours Around(int count, int last, At at) {
+    Neighbours n;
+    if (count > 0) n.Below = at(count - 1);
+    if (count < last) n.Above = at(count + 1);
+    return n;
+}
+
+}  // namespace
+
+AchievedTiming Achieve(const Counts& c, double F) {
+    AchievedTiming t;
+    t.Period = PeriodAt(c, c.Period, F);
+    t.Frequency = RoundToDouble(F / PeriodCycles(c, c.Period));
+    t.Duration = DurationAt(c, c.Duration, F);
+    if (c.Duration != 0) t.DutyRatio = RoundToDouble(4.0L * (c.Period + 1) / c.Duration);
+    return t;
+}
+
+Deviation DeviationOf(double achieved, double wanted) {
+    const long double difference = static_cast<long double>(achieved) - wanted;
+    Deviation d{RoundToDouble(difference), std::nullopt};
+    if (wanted != 0) d.Relative = RoundToDouble(difference / wanted);
+    return d;
+}
+
+Neighbours PeriodNeighbours(const Counts& c, double F) {
+    return Around(c.Period, 255, [&](int n) { return PeriodAt(c, n, F); });
+}
+
+Neighbours DurationNeighbours(const Counts& c, double F) {
+    return Around(c.Duration, 1023, [&](int w) { return DurationAt(c, w, F); });
+}
+
+const char* WarningMessage(Warning warning) {
+    switch (warning) {
+        case Warning::NoPulse: return "Длительность равна нулю: импульсов не будет";
+        case Warning::DurationNotShorter: return "Длительность не короче периода: импульсы сольются";
+        case Warning::PeriodWraps:
+            return "Период короче шага периода: байт периода стал 255, это самый длинный период, а не самый короткий";
+        case Warning::PeriodBeyondAStep: return "Период отличается от заданного больше чем на шаг";
+        case Warning::DurationBeyondAStep: return "Длительность отличается от заданной больше чем на шаг";
+    }
+    return "";
+}
+
+std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D) {
+    const AchievedTiming a = Achieve(c, F);
+    const long double periodStep = PeriodCycles(c, 0) / F, durationStep = static_cast<long double>(c.Prescaler) / F;
+    std::vector<Warning> warnings;
+    if (c.Duration == 0) warnings.push_back(Warning::NoPulse);
+    else if (a.Duration >= a.Period) warnings.push_back(Warning::DurationNotShorter);
+    if (c.Period == 255 && T < periodStep) warnings.push_back(Warning::PeriodWraps);
+    else if (std::fabs(static_cast<long double>(a.Period) - T) > periodStep) warnings.push_back(Warning::PeriodBeyondAStep);
+    if (std::fabs(static_cast<long double>(a.Duration) - D) > durationStep)
+        warnings.push_back(Warning::DurationBeyondAStep);
+    return warnings;
+}
+
+}  // namespace tirvalo
