@@ -1,0 +1,101 @@
+#include "batch.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "calculation.h"
+#include "output.h"
+#include "quantity.h"
+
+namespace cli {
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t semicolon = line.find(';', start);
+        fields.push_back(line.substr(start, semicolon - start));
+        if (semicolon == std::string::npos) return fields;
+        start = semicolon + 1;
+    }
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+Case CaseOf(const std::string& line) {
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() < 3) throw UsageError("needs clock; period or frequency; duration");
+    Case c{f[0], f[1], f[2]};
+    for (size_t i = 3; i < f.size(); ++i) {
+        const std::string flag = Trimmed(f[i]);
+        if (flag == "erase") c.erase = true;
+        else if (flag == "write") c.write = true;
+        else if (!flag.empty()) throw UsageError("unknown flag '" + flag + "' (erase, write)");
+    }
+    return c;
+}
+
+class Progress {
+public:
+    explicit Progress(long long size) : size_(size), shown_(isatty(STDERR_FILENO)), start_(Clock::now()) {}
+    void update(long long lines, long long bytes) {
+        if (!shown_ || (lines & 1023) != 0) return;
+        const auto now = Clock::now();
+        if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(200)) return;
+        last_ = now;
+        if (size_ > 0) std::fprintf(stderr, "\rстрок: %lld (%lld %%)", lines, bytes * 100 / size_);
+        else std::fprintf(stderr, "\rстрок: %lld", lines);
+        drawn_ = true;
+    }
+    ~Progress() {
+        if (drawn_) std::fputc('\n', stderr);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    long long size_;
+    bool shown_, drawn_ = false;
+    Clock::time_point start_, last_;
+};
+
+}  // namespace
+
+bool RunBatch(std::istream& in, std::ostream& out, long long size) {
+    bool allGood = true;
+    long long number = 0, bytes = 0;
+    Progress progress(size);
+    std::string line;
+    while (std::getline(in, line)) {
+        ++number;
+        bytes += static_cast<long long>(line.size()) + 1;
+        progress.update(number, bytes);
+        const std::string trimmed = Trimmed(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        nlohmann::json row;
+        try {
+            const auto outcome = Calculate(CaseOf(trimmed));
+            if (const auto* r = std::get_if<Result>(&outcome)) {
+                row = JsonReport(*r);
+            } else {
+                row = JsonFailure(std::get<Failure>(outcome));
+                allGood = false;
+            }
+        } catch (const UsageError& e) {
+            row = JsonFailure({"UsageError", e.what()});
+            allGood = false;
+        }
+        row["line"] = number;
+        if (row.contains("error")) std::fprintf(stderr, "строка %lld: %s\n", number, row["error"]["message"].get<std::string>().c_str());
+        out << row.dump() << '\n';
+    }
+    return allGood;
+}
+
+}  // namespace cli

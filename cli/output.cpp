@@ -1,0 +1,120 @@
+#include "output.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "decode_bytes.h"
+#include "number_text.h"
+
+using namespace tirvalo;
+using nlohmann::json;
+
+namespace cli {
+namespace {
+
+std::string Time(double seconds) {
+    const TimeText t = FormatAutoRangedTime(seconds);
+    return t.number + " " + t.unit;
+}
+
+std::string Percent(const std::optional<double>& relative) {
+    if (!relative) return "";
+    char text[64];
+    std::snprintf(text, sizeof text, " (%.6g %%)", *relative * 100);
+    return text;
+}
+
+// Deviations at six significant digits: their later digits only show that
+// the wanted value had no exact binary form.
+std::string Short(double seconds) {
+    if (seconds == 0) return "0";
+    char text[64];
+    const double a = std::fabs(seconds);
+    const char* unit = a > 10 ? "c" : a > 0.01 ? "мc" : "мкc";
+    const double scaled = a > 10 ? seconds : a > 0.01 ? seconds * 1e3 : seconds * 1e6;
+    std::snprintf(text, sizeof text, "%.6g %s", scaled, unit);
+    return text;
+}
+
+json Optional(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
+
+void Bytes(const TimerSettings& s, std::string& out) {
+    const int bytes[] = {s.ControlByte, s.PeriodByte, s.DurationByte};
+    for (int i = 0; i < 3; ++i)
+        out += "Байт " + std::to_string(i + 1) + ": " + FormatBinary8(bytes[i]) + " " + FormatDecimal(bytes[i]) + " " +
+               FormatHex(bytes[i]) + "\n";
+}
+
+void Timing(const AchievedTiming& a, std::string& out) {
+    out += "Период: " + Time(a.Period) + "\n";
+    out += "Частота: " + FormatNumber(a.Frequency) + " Гц\n";
+    out += "Длительность: " + Time(a.Duration) + "\n";
+    out += "Скважность: " + (a.DutyRatio ? FormatNumber(*a.DutyRatio) : std::string("нет")) + "\n";
+}
+
+}  // namespace
+
+std::string TextReport(const Result& r) {
+    std::string out = "Предделитель: 1:" + FormatDecimal(r.settings.Prescaler) + "\n";
+    Bytes(r.settings, out);
+    out += "Максимальный период: " + Time(r.settings.MaxPeriod) + "\n";
+    out += "Шаг длительности: " + Time(r.settings.DurationStep) + "\n";
+    Timing(r.achieved, out);
+    out += "Отклонение периода: " + Short(r.period.Value) + Percent(r.period.Relative) + "\n";
+    out += "Отклонение длительности: " + Short(r.duration.Value) + Percent(r.duration.Relative) + "\n";
+    for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D)) out += std::string("Внимание: ") + WarningMessage(w) + "\n";
+    return out;
+}
+
+std::string CInitializer(const Result& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "{0x%02X, 0x%02X, 0x%02X}\n", r.settings.ControlByte, r.settings.PeriodByte,
+                  r.settings.DurationByte);
+    return text;
+}
+
+json JsonReport(const Result& r) {
+    const TimerSettings& s = r.settings;
+    json texts_bytes = json::array();
+    for (int b : {int(s.ControlByte), int(s.PeriodByte), int(s.DurationByte)})
+        texts_bytes.push_back({FormatBinary8(b), FormatDecimal(b), FormatHex(b)});
+    const TimeText max = FormatAutoRangedTime(s.MaxPeriod), step = FormatAutoRangedTime(s.DurationStep);
+    json warnings = json::array();
+    for (Warning w : WarningsFor(CountsOf(s), r.F, r.T, r.D)) warnings.push_back(WarningMessage(w));
+    return {
+        {"prescaler", s.Prescaler},
+        {"bytes", {s.ControlByte, s.PeriodByte, s.DurationByte}},
+        {"max_period", s.MaxPeriod},
+        {"duration_step", s.DurationStep},
+        {"texts",
+         {{"prescaler", "1:" + FormatDecimal(s.Prescaler)},
+          {"bytes", texts_bytes},
+          {"max_period", {max.number, max.unit}},
+          {"duration_step", {step.number, step.unit}}}},
+        {"achieved",
+         {{"period", r.achieved.Period},
+          {"frequency", r.achieved.Frequency},
+          {"duration", r.achieved.Duration},
+          {"duty_ratio", Optional(r.achieved.DutyRatio)},
+          {"period_deviation", r.period.Value},
+          {"period_deviation_relative", Optional(r.period.Relative)},
+          {"duration_deviation", r.duration.Value},
+          {"duration_deviation_relative", Optional(r.duration.Relative)}}},
+        {"warnings", warnings},
+    };
+}
+
+json JsonFailure(const Failure& f) { return {{"error", {{"kind", f.kind}, {"message", f.message}}}}; }
+
+std::string DecodeReport(const DecodedBytes& d, double F) {
+    std::string out;
+    out += std::string("Стереть EEPROM: ") + (d.Erase ? "да" : "нет") + "\n";
+    out += std::string("Записать EEPROM: ") + (d.Write ? "да" : "нет") + "\n";
+    out += "Предделитель: 1:" + FormatDecimal(d.Count.Prescaler) + "\n";
+    out += "Счёт периода N: " + FormatDecimal(d.Count.Period) + "\n";
+    out += "Счёт длительности W: " + FormatDecimal(d.Count.Duration) + "\n";
+    if (F > 0) Timing(Achieve(d.Count, F), out);
+    return out;
+}
+
+}  // namespace cli

@@ -1,0 +1,20 @@
+#pragma once
+// A result or failure as the window's texts, as JSON, or as a C initializer.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "calculation.h"
+#include "decode_bytes.h"
+
+namespace cli {
+
+std::string TextReport(const Result& r);
+std::string CInitializer(const Result& r);
+nlohmann::json JsonReport(const Result& r);
+nlohmann::json JsonFailure(const Failure& f);
+
+// What the bytes set, for the decode command; with a clock (F > 0) also the
+// timing they give.
+std::string DecodeReport(const tirvalo::DecodedBytes& d, double F);
+
+}  // namespace cli
