@@ -8,8 +8,16 @@ bash tools/setup.sh --tests
 bash tools/build.sh build
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/tirvalo_*_amd64.deb | tail -n1)
+cli_deb=$(ls build/tirvalo-cli_*_amd64.deb | tail -n1)
 echo "package: $deb"
 dpkg-deb -I "$deb" | grep -E '^ (Depends|Recommends):'
+echo "package: $cli_deb"
+dpkg-deb -I "$cli_deb" | grep -E '^ (Depends|Recommends):'
+# The command-line package must not pull in Qt or any desktop library.
+if dpkg-deb -f "$cli_deb" Depends | grep -q -i -E 'qt|x11|xcb|fontconfig'; then
+  echo "tirvalo-cli depends on desktop libraries"
+  exit 1
+fi
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -20,6 +28,13 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tirvalo.met
 for icon in 32x32/apps/org.example.Tirvalo.png scalable/apps/org.example.Tirvalo.svg; do
   test -s "$root/usr/share/icons/hicolor/$icon"
 done
+
+cli_root=$(mktemp -d)
+trap 'rm -rf "$root" "$cli_root"' EXIT
+dpkg-deb -x "$cli_deb" "$cli_root"
+test -s "$cli_root/usr/share/man/man1/tirvalo-cli.1.gz" || test -s "$cli_root/usr/share/man/man1/tirvalo-cli.1"
+"$cli_root/usr/bin/tirvalo-cli" 4МГц 1000мкс 250мкс | grep -q "^Байт 2: 11111001 249 F9$"
+echo "tirvalo-cli from its package: 4МГц 1000мкс 250мкс gives 249 F9"
 
 # Start it the way a launcher does: the Exec line, the binary on PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -36,5 +51,5 @@ PATH="$root/usr/bin:$PATH" EXEC_LINE="$exec_line" env -u QT_QPA_PLATFORM xvfb-ru
   fi'
 
 if [ "${1:-}" = "--install" ]; then
-  apt-get install -y -qq "./$deb"
+  apt-get install -y -qq "./$deb" "./$cli_deb"
 fi
