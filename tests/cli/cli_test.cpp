@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -29,13 +31,17 @@ std::string Slurp(const std::string& path) {
 
 // Runs the program with a shell-quoted argument list and optional input.
 Outcome Invoke(const std::string& args, const std::string& input = "") {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
+    // Names of this process's own: ctest runs the cases side by side.
+    static int count = 0;
+    const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
+    const std::string in = stem + "_in", out = stem + "_out", err = stem + "_err";
     std::ofstream(in) << input;
     const std::string command = std::string("LC_ALL=C '") + TIRVALO_CLI + "' " + args + " <'" + in + "' >'" + out +
                                 "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
-    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    for (const std::string& file : {in, out, err}) std::remove(file.c_str());
+    return result;
 }
 
 const char* kOverview =
