@@ -24,17 +24,12 @@ std::vector<std::string> Fields(const std::string& line) {
     }
 }
 
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
 Case CaseOf(const std::string& line) {
     const std::vector<std::string> f = Fields(line);
     if (f.size() < 3) throw UsageError("needs clock; period or frequency; duration");
     Case c{f[0], f[1], f[2]};
     for (size_t i = 3; i < f.size(); ++i) {
-        const std::string flag = Trimmed(f[i]);
+        const std::string flag = Trim(f[i]);
         if (flag == "erase") c.erase = true;
         else if (flag == "write") c.write = true;
         else if (!flag.empty()) throw UsageError("unknown flag '" + flag + "' (erase, write)");
@@ -76,7 +71,7 @@ bool RunBatch(std::istream& in, std::ostream& out, long long size) {
         ++number;
         bytes += static_cast<long long>(line.size()) + 1;
         progress.update(number, bytes);
-        const std::string trimmed = Trimmed(line);
+        const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
         nlohmann::json row;
         try {

@@ -24,13 +24,13 @@ bool IsNumberCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'e' || c == 'E';
 }
 
+}  // namespace
+
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
-
-}  // namespace
 
 std::string AcceptedUnits() {
     std::string list;

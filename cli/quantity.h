@@ -29,6 +29,9 @@ std::string AcceptedUnits();
 // UsageError.
 Quantity ParseQuantity(const std::string& text);
 
+// Without the blanks at either end.
+std::string Trim(const std::string& text);
+
 // Arguments with numbers and units apart ("4", "MHz") joined into one text
 // per quantity.
 std::vector<std::string> JoinQuantities(const std::vector<std::string>& words);

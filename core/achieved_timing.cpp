@@ -6,9 +6,11 @@
 
 namespace tirvalo {
 
-int DurationCount(const TimerSettings& s) { return (s.DurationByte << 2) | ((s.ControlByte >> 4) & 3); }
+int DurationCount(std::uint8_t control, std::uint8_t duration) { return (duration << 2) | ((control >> 4) & 3); }
 
-Counts CountsOf(const TimerSettings& s) { return {s.Prescaler, s.PeriodByte, DurationCount(s)}; }
+Counts CountsOf(const TimerSettings& s) {
+    return {s.Prescaler, s.PeriodByte, DurationCount(s.ControlByte, s.DurationByte)};
+}
 
 namespace {
 

@@ -12,6 +12,7 @@
 //   difference / wanted, rounded once, none for a wanted value of zero.
 // Example: 4 МГц, 1000 мкс, 250 мкс gives P 4, N 249, W 250: a period of
 // exactly 0.001 s, a duration of 0.00025 s, both with zero deviation.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ namespace tirvalo {
 
 // The ten-bit duration count W: byte 3 shifted left by two, with bits 5..4
 // of byte 1 below.
-int DurationCount(const TimerSettings& settings);
+int DurationCount(std::uint8_t controlByte, std::uint8_t durationByte);
 
 struct Counts {
     int Prescaler;  // P: 1, 4 or 16

@@ -19,7 +19,7 @@ std::variant<DecodedBytes, DecodeFault> DecodeBytes(std::uint8_t control, std::u
     DecodedBytes d;
     d.Erase = control & 0x80;
     d.Write = control & 0x40;
-    d.Count = {prescalers[code], period, (duration << 2) | ((control >> 4) & 3)};
+    d.Count = {prescalers[code], period, DurationCount(control, duration)};
     return d;
 }
 

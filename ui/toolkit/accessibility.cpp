@@ -79,10 +79,6 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         switch (t) {
-            case QAccessible::Name: {
-                if (!field()->accessibleName().isEmpty()) return field()->accessibleName();
-                return QAccessibleWidget::text(t);
-            }
             case QAccessible::Value: return field()->text();
             case QAccessible::Description: {
                 if (!field()->accessibleDescription().isEmpty()) return field()->accessibleDescription();
