@@ -1,6 +1,5 @@
 #include "output.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "decode_bytes.h"
@@ -18,22 +17,14 @@ std::string Time(double seconds) {
 }
 
 std::string Percent(const std::optional<double>& relative) {
-    if (!relative) return "";
-    char text[64];
-    std::snprintf(text, sizeof text, " (%.6g %%)", *relative * 100);
-    return text;
+    return relative ? " (" + FormatRough(*relative * 100.0L) + " %)" : "";
 }
 
-// Deviations at six significant digits: their later digits only show that
-// the wanted value had no exact binary form.
+// Deviations at a glance: their later digits only show that the wanted
+// value had no exact binary form.
 std::string Short(double seconds) {
-    if (seconds == 0) return "0";
-    char text[64];
-    const double a = std::fabs(seconds);
-    const char* unit = a > 10 ? "c" : a > 0.01 ? "мc" : "мкc";
-    const double scaled = a > 10 ? seconds : a > 0.01 ? seconds * 1e3 : seconds * 1e6;
-    std::snprintf(text, sizeof text, "%.6g %s", scaled, unit);
-    return text;
+    const TimeText t = FormatRoughTime(seconds);
+    return t.number + " " + t.unit;
 }
 
 json Optional(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }

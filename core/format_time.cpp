@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdio>
+
 #include "number_text.h"
 
 namespace tirvalo {
@@ -8,6 +11,37 @@ TimeText FormatAutoRangedTime(double seconds) {
     if (seconds > 10.0) return {FormatNumber(seconds), "c"};
     if (seconds > 0.01) return {FormatNumber(seconds * 1000.0L), "\u043Cc"};
     return {FormatNumber(seconds * 1000000.0L), "\u043C\u043Ac"};
+}
+
+}  // namespace tirvalo
+
+namespace tirvalo {
+
+std::string FormatRough(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6Lg", value);
+    std::string out;
+    for (const char* c = text; *c; ++c) {
+        if (*c == '.') {
+            out += DecimalSeparator();
+        } else if (*c == 'e') {
+            // "1e-06" as the program writes exponents: "1E-6".
+            out += 'E';
+            if (c[1] == '-') out += *++c;
+            else if (c[1] == '+') ++c;
+            while (c[1] == '0' && c[2]) ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+TimeText FormatRoughTime(double seconds) {
+    const double magnitude = std::fabs(seconds);
+    if (magnitude > 10.0 || seconds == 0) return {FormatRough(seconds), "c"};
+    if (magnitude > 0.01) return {FormatRough(seconds * 1000.0L), "\u043Cc"};
+    return {FormatRough(seconds * 1000000.0L), "\u043C\u043Ac"};
 }
 
 }  // namespace tirvalo

@@ -31,4 +31,10 @@ struct TimeText {
 };
 TimeText FormatAutoRangedTime(double seconds);
 
+// For reading at a glance, never for reading back: six significant digits
+// in the program's number text ("-3", "1,5E-7"), and a time auto-ranged on
+// its magnitude as FormatAutoRangedTime does (zero in "c").
+std::string FormatRough(long double value);
+TimeText FormatRoughTime(double seconds);
+
 }  // namespace tirvalo

@@ -145,3 +145,17 @@ TEST(Warnings, BytesThatDoNotDoWhatWasAsked) {
     for (Warning w : {W::NoPulse, W::DurationNotShorter, W::PeriodWraps, W::PeriodBeyondAStep, W::DurationBeyondAStep})
         EXPECT_STRNE(WarningMessage(w), "");
 }
+
+TEST(FormatRough, SixDigitsInTheProgramsNumberText) {
+    const struct { double seconds; const char *number, *unit; } cases[] = {
+        {-3.00000000000018e-6, "-3", "мкc"}, {0, "0", "c"},          {2.5e-4, "250", "мкc"},
+        {-0.0125, "-12.5", "мc"},            {12.3456789, "12.3457", "c"}, {1e-13, "1E-7", "мкc"},
+        {1.234567e20, "1.23457E20", "c"},
+    };
+    for (const auto& c : cases) {
+        const TimeText t = FormatRoughTime(c.seconds);
+        EXPECT_EQ(t.number, c.number) << c.seconds;
+        EXPECT_EQ(t.unit, c.unit) << c.seconds;
+    }
+    EXPECT_EQ(FormatRough(-0.300300300300318L), "-0.3003");
+}
