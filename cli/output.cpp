@@ -1,7 +1,6 @@
 #include "output.h"
 
-#include <cstdio>
-
+#include "byte_texts.h"
 #include "decode_bytes.h"
 #include "number_text.h"
 
@@ -57,12 +56,7 @@ std::string TextReport(const Result& r) {
     return out;
 }
 
-std::string CInitializer(const Result& r) {
-    char text[64];
-    std::snprintf(text, sizeof text, "{0x%02X, 0x%02X, 0x%02X}\n", r.settings.ControlByte, r.settings.PeriodByte,
-                  r.settings.DurationByte);
-    return text;
-}
+std::string CInitializer(const Result& r) { return BytesAsCInitializer(BytesOf(r.settings)) + "\n"; }
 
 json JsonReport(const Result& r) {
     const TimerSettings& s = r.settings;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achieved_timing.h"
+#include "byte_texts.h"
 #include "decode_bytes.h"
 #include "number_text.h"
 #include "units.h"
@@ -158,4 +159,16 @@ TEST(FormatRough, SixDigitsInTheProgramsNumberText) {
         EXPECT_EQ(t.unit, c.unit) << c.seconds;
     }
     EXPECT_EQ(FormatRough(-0.300300300300318L), "-0.3003");
+}
+
+TEST(ByteTexts, TheThreeCopyFormats) {
+    const struct { ControllerBytes bytes; const char *hex, *c, *binary; } cases[] = {
+        {{0x24, 0xF9, 0x3E}, "24 F9 3E", "{0x24, 0xF9, 0x3E}", "00100100 11111001 00111110"},
+        {{0x00, 0x07, 0xFF}, "00 07 FF", "{0x00, 0x07, 0xFF}", "00000000 00000111 11111111"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BytesAsHex(c.bytes), c.hex);
+        EXPECT_EQ(BytesAsCInitializer(c.bytes), c.c);
+        EXPECT_EQ(BytesAsBinary(c.bytes), c.binary);
+    }
 }
