@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-translations-l10n fonts-liberation2
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev help2man
   xvfb xauth
 )

@@ -64,4 +64,5 @@ void TForm1::Button1Click(QObject*) {
     Fields::SetText(Edit18, maxPeriod.unit);
     Fields::SetText(Edit16, step.number);
     Fields::SetText(Edit17, step.unit);
+    recordCalculation({F, T, D, settings});
 }

@@ -32,6 +32,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     applyFonts();
     for (UnitSelector* selector : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) selector->showInitialState();
     connectHandlers();
+    setUpDetailsActions();
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 

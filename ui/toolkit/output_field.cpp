@@ -1,6 +1,8 @@
 #include "output_field.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <limits>
 
 OutputField::OutputField(QWidget* parent) : QLineEdit(parent) {
@@ -16,4 +18,14 @@ OutputField::OutputField(QWidget* parent) : QLineEdit(parent) {
 void OutputField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (!selectOnEntry_) deselect();
+}
+
+void OutputField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (!extraMenuActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(extraMenuActions_);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

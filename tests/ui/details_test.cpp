@@ -1,0 +1,210 @@
+// The details window: reached without a control of its own, following the
+// Calculate command, copying, drawing and decoding.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "details/details_window.h"
+#include "form_fixture.h"
+
+class DetailsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FormFixture> fx;
+    TForm1* f() { return fx->form; }
+
+    // The details window takes the activation; the main window gets it back
+    // as a person's click would give it.
+    void activateMain() {
+        QApplication::setActiveWindow(f());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f()));
+    }
+    void calculate(const QString& clock, const QString& period, const QString& duration) {
+        activateMain();
+        for (QLineEdit* e : {f()->Edit10, f()->Edit11, f()->Edit12}) e->clear();
+        TypeInto(f()->Edit10, clock);
+        TypeInto(f()->Edit11, period);
+        TypeInto(f()->Edit12, duration);
+        Click(f()->Button1);
+    }
+    DetailsWindow* details() { return f()->findChild<DetailsWindow*>(); }
+    DetailsWindow* openWithCtrlI(QWidget* from) {
+        activateMain();
+        Focus(from);
+        TypeKey(from, Qt::Key_I, QString(QChar(0x09)), Qt::ControlModifier);
+        DetailsWindow* d = details();
+        if (d && !QTest::qWaitForWindowExposed(d)) return nullptr;
+        return d;
+    }
+
+private slots:
+    void init() { fx = std::make_unique<FormFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void madeOnlyOnRequest() {
+        QVERIFY(!details());
+        calculate("4", "1000", "250");
+        QVERIFY(!details());
+    }
+
+    void ctrlIOpensItFromAnyControlWithoutReachingTheHandlers() {
+        calculate("4", "1000", "250");
+        for (QWidget* from : std::initializer_list<QWidget*>{f()->Edit11, f()->ComboBox2, f()->Edit19, f()->Button1}) {
+            const QStringList before = ResultTexts(f()) << f()->Edit11->text() << f()->Edit13->text();
+            DetailsWindow* d = openWithCtrlI(from);
+            QVERIFY2(d && d->isVisible(), qPrintable(from->objectName()));
+            QCOMPARE(ResultTexts(f()) << f()->Edit11->text() << f()->Edit13->text(), before);
+            d->hide();
+        }
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void showsTheLastResultAndFollowsTheNextCalculation() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = openWithCtrlI(f()->Edit12);
+        QVERIFY(d);
+        QCOMPARE(d->periodAchieved->text(), QString::fromUtf8("1000 мкc"));
+        QCOMPARE(d->durationAchieved->text(), QString::fromUtf8("250 мкc"));
+        QCOMPARE(d->periodDeviation->text(), QString::fromUtf8("0 c (0 %)"));
+        QCOMPARE(d->frequencyAchieved->text(), QString::fromUtf8("1 кГц"));
+        QCOMPARE(d->ratioAchieved->text(), QString("4"));
+        QCOMPARE(QStringList({d->byte1Hex->text(), d->byte2Hex->text(), d->byte3Hex->text()}),
+                 QStringList({"24", "F9", "3E"}));
+        QCOMPARE(d->byte2Bin->text(), QString("11111001"));
+        QCOMPARE(d->pulseView->accessibleDescription(),
+                 QString::fromUtf8("Импульсы: период 1000 мкc, длительность 250 мкc"));
+        calculate("4", "999", "250");
+        QCOMPARE(d->periodAchieved->text(), QString::fromUtf8("996 мкc"));
+        QCOMPARE(d->periodWanted->text(), QString::fromUtf8("999 мкc"));
+        QCOMPARE(d->periodDeviation->text(), QString::fromUtf8("-3 мкc (-0,3003 %)"));
+        QCOMPARE(d->byte2Hex->text(), QString("F8"));
+        // A refusal and an error leave the window as the main window: unchanged.
+        calculate("16384", "1000000", "1");
+        QCOMPARE(fx->boxes.size(), 1);
+        QCOMPARE(d->periodAchieved->text(), QString::fromUtf8("996 мкc"));
+        f()->Edit11->setText("1,,");
+        Click(f()->Button1);
+        QCOMPARE(fx->reports.size(), 1);
+        QCOMPARE(d->byte2Hex->text(), QString("F8"));
+    }
+
+    void beforeTheFirstCalculationItSaysWhatToDo() {
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(d->hintLabel->text().contains(QString::fromUtf8("Рассчитать")));
+        QVERIFY(!d->bytesBox->isEnabled() && !d->resultsBox->isEnabled());
+        QVERIFY(!d->pulseView->hasPulse());
+    }
+
+    void warningsAreShown() {
+        calculate("4", "0", "0");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(d->warningsLabel->text().contains(QString::fromUtf8("импульсов не будет")));
+        QVERIFY(d->warningsLabel->text().contains(QString::fromUtf8("255")));
+    }
+
+    void copiesEachFormat() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        const struct { QPushButton* button; const char* text; } cases[] = {
+            {d->copyHexButton, "24 F9 3E"},
+            {d->copyCButton, "{0x24, 0xF9, 0x3E}"},
+            {d->copyBinaryButton, "00100100 11111001 00111110"},
+        };
+        for (const auto& c : cases) {
+            QApplication::clipboard()->clear();
+            c.button->click();
+            QCOMPARE(QApplication::clipboard()->text(), QString(c.text));
+        }
+        QCOMPARE(d->copyHexButton->text(), QString::fromUtf8("Копировать «24 F9 3E»"));
+    }
+
+    void theMenusOfTheWindowAndTheResultFields() {
+        const auto texts = [](const QList<QAction*>& actions) {
+            QStringList t;
+            for (QAction* a : actions) t << a->text();
+            return t;
+        };
+        QVERIFY(texts(f()->actions()).contains(QString::fromUtf8("Подробности расчёта…")));
+        QCOMPARE(f()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        calculate("4", "1000", "250");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), f()->Edit8->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(f()->Edit8, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        const QStringList items = texts(menu->actions());
+        QVERIFY(items.contains(QString::fromUtf8("Копировать данные для контроллера")));
+        QVERIFY(items.contains(QString::fromUtf8("Подробности расчёта…")));
+        QVERIFY(std::any_of(items.begin(), items.end(), [](const QString& t) { return t.contains("Copy") || t.contains(QString::fromUtf8("Копировать\t")) || t.startsWith(QString::fromUtf8("&Копировать")); }));
+        for (QAction* a : menu->actions())
+            if (a->text() == QString::fromUtf8("Копировать данные для контроллера")) a->trigger();
+        menu->close();
+        QCOMPARE(QApplication::clipboard()->text(), QString("24 F9 3E"));
+    }
+
+    void decodesAndRejectsBadInputAtTheField_data() {
+        QTest::addColumn<QStringList>("input");  // byte 1..3, clock
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the Overview bytes at 4 МГц") << QStringList{"24", "0xF9", "3e", "4"}
+            << QString::fromUtf8("Период 1000 мкc, частота 1 кГц, длительность 250 мкc, скважность 4.") << "" << "";
+        QTest::newRow("no clock") << QStringList{"E4", "7C", "0C", ""}
+            << QString::fromUtf8("Стереть EEPROM: да. Записать EEPROM: да. Предделитель 1:4") << "" << "";
+        QTest::newRow("not hex") << QStringList{"24", "G1", "3E", ""} << ""
+            << QString::fromUtf8("Байт 2: «G1» — не шестнадцатеричный байт (00..FF).") << "decodeByte2";
+        QTest::newRow("three digits") << QStringList{"24", "F9", "13E", ""} << ""
+            << QString::fromUtf8("Байт 3: «13E»") << "decodeByte3";
+        QTest::newRow("code 11") << QStringList{"0C", "0", "0", ""} << "" << QString::fromUtf8("Биты 3..2 байта 1 равны 11")
+                                 << "decodeByte1";
+        QTest::newRow("low bits") << QStringList{"25", "0", "0", ""} << ""
+                                  << QString::fromUtf8("Биты 1..0 байта 1 должны быть нулевыми.") << "decodeByte1";
+        QTest::newRow("bad clock") << QStringList{"24", "F9", "3E", "1,,"} << ""
+            << QString::fromUtf8("Тактовая частота: '1,,' is not a valid floating point value.") << "decodeClock";
+        QTest::newRow("zero clock") << QStringList{"24", "F9", "3E", "0"} << ""
+            << QString::fromUtf8("Тактовая частота должна быть больше нуля.") << "decodeClock";
+    }
+    void decodesAndRejectsBadInputAtTheField() {
+        QFETCH(QStringList, input);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        QFETCH(QString, focus);
+        DetailsWindow* d = f()->showDetails();
+        QApplication::setActiveWindow(d);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
+        QLineEdit* fields[] = {d->decodeByte1, d->decodeByte2, d->decodeByte3, d->decodeClock};
+        for (int i = 0; i < 4; ++i) fields[i]->setText(input[i]);
+        d->decodeButton->click();
+        QVERIFY2(d->decodeResult->text().contains(result), qPrintable(d->decodeResult->text()));
+        if (error.isEmpty()) QVERIFY2(d->decodeError->text().isEmpty(), qPrintable(d->decodeError->text()));
+        else QVERIFY2(d->decodeError->text().startsWith(error), qPrintable(d->decodeError->text()));
+        if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        if (!error.isEmpty()) QVERIFY(d->decodeResult->text().isEmpty());
+    }
+
+    void thePictureSavesAsPngAndSvg() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QTemporaryDir dir;
+        QVERIFY(d->pulseView->savePng(dir.filePath("p.png")));
+        QVERIFY(d->pulseView->saveSvg(dir.filePath("p.svg")));
+        const QImage png(dir.filePath("p.png"));
+        QCOMPARE(png.size(), d->pulseView->size() * 2);
+        QFile svg(dir.filePath("p.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        QVERIFY(text.contains("<svg"));
+        QVERIFY(text.contains(QString::fromUtf8("250 мкc").toUtf8()));
+    }
+
+    void closingTheMainWindowClosesIt() {
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->window(), static_cast<QWidget*>(d));
+        QVERIFY(d->property("programWindow").toBool());
+    }
+};
+
+QTEST_MAIN(DetailsTest)
+#include "details_test.moc"

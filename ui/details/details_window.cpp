@@ -1,0 +1,231 @@
+#include "details_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+
+#include "achieved_timing.h"
+#include "byte_texts.h"
+#include "decode_bytes.h"
+#include "errors.h"
+#include "number_text.h"
+#include "units.h"
+
+using namespace tirvalo;
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Time(double seconds) {
+    const TimeText t = FormatAutoRangedTime(seconds);
+    return Q(t.number + " " + t.unit);
+}
+
+QString Frequency(double hz) {
+    if (hz >= 1e6) return Q(FormatNumber(hz / 1e6L)) + QStringLiteral(" МГц");
+    if (hz >= 1e3) return Q(FormatNumber(hz / 1e3L)) + QStringLiteral(" кГц");
+    return Q(FormatNumber(hz)) + QStringLiteral(" Гц");
+}
+
+QString Relative(const Deviation& d) {
+    return d.Relative ? QStringLiteral(" (%1 %)").arg(Q(FormatRough(*d.Relative * 100.0L))) : QString();
+}
+
+QString TimeDeviation(const Deviation& d) {
+    const TimeText t = FormatRoughTime(d.Value);
+    return Q(t.number + " " + t.unit) + Relative(d);
+}
+
+QString NeighboursText(const tirvalo::Neighbours& n, QString (*text)(double)) {
+    const QString below = n.Below ? text(*n.Below) : QStringLiteral("нет");
+    const QString above = n.Above ? text(*n.Above) : QStringLiteral("нет");
+    return QStringLiteral("на счёт меньше %1, на счёт больше %2").arg(below, above);
+}
+
+// Byte 1 spelled out field by field.
+QString BitFields(std::uint8_t control, int prescaler) {
+    const auto bits = [control](int high, int low) {
+        QString s;
+        for (int b = high; b >= low; --b) s += (control >> b) & 1 ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    };
+    return QStringLiteral("Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие биты "
+                          "длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6")
+        .arg(bits(7, 7), bits(6, 6), bits(5, 4), bits(3, 2))
+        .arg(prescaler)
+        .arg(bits(1, 0));
+}
+
+// One or two hex digits, with or without 0x.
+std::optional<std::uint8_t> HexByte(QString text) {
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) text = text.mid(2);
+    if (text.isEmpty() || text.size() > 2) return std::nullopt;
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+}  // namespace
+
+DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setupUi(this);
+    setProperty("programWindow", true);
+    // Not the main window's fixed-pitch layout font: this window lays out.
+    setFont(QApplication::font());
+    resultsBox->setEnabled(false);
+    bytesBox->setEnabled(false);
+    pulseBox->setEnabled(false);
+    decodeError->setStyleSheet(QStringLiteral("color: #B00020"));
+    connect(copyHexButton, &QPushButton::clicked, this, [this] { copy(BytesAsHex(BytesOf(shown_->settings))); });
+    connect(copyCButton, &QPushButton::clicked, this,
+            [this] { copy(BytesAsCInitializer(BytesOf(shown_->settings))); });
+    connect(copyBinaryButton, &QPushButton::clicked, this, [this] { copy(BytesAsBinary(BytesOf(shown_->settings))); });
+    connect(savePngButton, &QPushButton::clicked, this, [this] { savePicture(false); });
+    connect(saveSvgButton, &QPushButton::clicked, this, [this] { savePicture(true); });
+    connect(decodeButton, &QPushButton::clicked, this, &DetailsWindow::decode);
+    for (QLineEdit* field : {decodeByte1, decodeByte2, decodeByte3, decodeClock})
+        connect(field, &QLineEdit::returnPressed, this, &DetailsWindow::decode);
+}
+
+void DetailsWindow::showCalculation(const CalculationRecord& r) {
+    // Everything is formed before anything is shown: a value beyond the
+    // range leaves the window as it was.
+    try {
+        const Counts counts = CountsOf(r.settings);
+        Achieve(counts, r.F);
+        WarningsFor(counts, r.F, r.T, r.D);
+        PeriodNeighbours(counts, r.F);
+        DurationNeighbours(counts, r.F);
+    } catch (const tirvalo::Error&) {
+        return;
+    }
+    shown_ = r;
+    hintLabel->setText(QStringLiteral("Последний расчёт главного окна; следующий «Рассчитать» обновит это окно."));
+    resultsBox->setEnabled(true);
+    bytesBox->setEnabled(true);
+    pulseBox->setEnabled(true);
+    showTiming(r);
+    showBytes(r.settings);
+}
+
+void DetailsWindow::showTiming(const CalculationRecord& r) {
+    const Counts counts = CountsOf(r.settings);
+    const AchievedTiming a = Achieve(counts, r.F);
+    const Deviation period = DeviationOf(a.Period, r.T), duration = DeviationOf(a.Duration, r.D);
+    periodWanted->setText(Time(r.T));
+    periodAchieved->setText(Time(a.Period));
+    periodDeviation->setText(TimeDeviation(period));
+    durationWanted->setText(Time(r.D));
+    durationAchieved->setText(Time(a.Duration));
+    durationDeviation->setText(TimeDeviation(duration));
+    frequencyAchieved->setText(Frequency(a.Frequency));
+    if (r.T > 0) {
+        const double wanted = static_cast<double>(1.0L / r.T);
+        const Deviation f = DeviationOf(a.Frequency, wanted);
+        frequencyWanted->setText(Frequency(wanted));
+        frequencyDeviation->setText(Q(FormatRough(f.Value)) + QStringLiteral(" Гц") + Relative(f));
+    } else {
+        frequencyWanted->setText(QStringLiteral("—"));
+        frequencyDeviation->setText(QStringLiteral("—"));
+    }
+    ratioAchieved->setText(a.DutyRatio ? Q(FormatNumber(*a.DutyRatio)) : QStringLiteral("нет (длительность 0)"));
+    if (r.D > 0 && a.DutyRatio) {
+        const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
+        const Deviation d = DeviationOf(*a.DutyRatio, wanted);
+        ratioWanted->setText(Q(FormatNumber(wanted)));
+        ratioDeviation->setText(Q(FormatRough(d.Value)) + Relative(d));
+    } else {
+        ratioWanted->setText(r.D > 0 ? Q(FormatNumber(static_cast<double>(static_cast<long double>(r.T) / r.D)))
+                                     : QStringLiteral("—"));
+        ratioDeviation->setText(QStringLiteral("—"));
+    }
+    neighboursLabel->setText(QStringLiteral("Период: %1.\nДлительность: %2.")
+                                 .arg(NeighboursText(PeriodNeighbours(counts, r.F), Time),
+                                      NeighboursText(DurationNeighbours(counts, r.F), Time)));
+    QStringList warnings;
+    for (Warning w : WarningsFor(counts, r.F, r.T, r.D)) warnings << QStringLiteral("Внимание: ") + Q(WarningMessage(w));
+    warningsLabel->setText(warnings.isEmpty() ? QStringLiteral("Предупреждений нет.") : warnings.join('\n'));
+    pulseView->setPulse(a.Period, a.Duration, Time(a.Period), Time(a.Duration));
+}
+
+void DetailsWindow::showBytes(const TimerSettings& s) {
+    const ControllerBytes bytes = BytesOf(s);
+    QLabel* cells[3][3] = {{byte1Hex, byte1Dec, byte1Bin}, {byte2Hex, byte2Dec, byte2Bin}, {byte3Hex, byte3Dec, byte3Bin}};
+    for (int b = 0; b < 3; ++b) {
+        cells[b][0]->setText(Q(FormatHex(bytes[b])));
+        cells[b][1]->setText(Q(FormatDecimal(bytes[b])));
+        cells[b][2]->setText(Q(FormatBinary8(bytes[b])));
+    }
+    bitFieldsLabel->setText(BitFields(s.ControlByte, s.Prescaler));
+    copyHexButton->setText(QStringLiteral("Копировать «%1»").arg(Q(BytesAsHex(bytes))));
+}
+
+void DetailsWindow::copy(const std::string& text) {
+    if (shown_) QApplication::clipboard()->setText(Q(text));
+}
+
+void DetailsWindow::savePicture(bool svg) {
+    if (!pulseView->hasPulse()) return;
+    const QString filter = svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
+                                                svg ? QStringLiteral("импульсы.svg") : QStringLiteral("импульсы.png"),
+                                                filter);
+    if (path.isEmpty()) return;
+    const bool saved = svg ? pulseView->saveSvg(path) : pulseView->savePng(path);
+    if (!saved) decodeError->setText(QStringLiteral("Не удалось сохранить «%1».").arg(path));
+}
+
+void DetailsWindow::decodeFailed(QWidget* field, const QString& message) {
+    decodeError->setText(message);
+    decodeResult->clear();
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void DetailsWindow::decode() {
+    QLineEdit* fields[] = {decodeByte1, decodeByte2, decodeByte3};
+    std::uint8_t bytes[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto byte = HexByte(fields[i]->text());
+        if (!byte) {
+            decodeFailed(fields[i], QStringLiteral("Байт %1: «%2» — не шестнадцатеричный байт (00..FF).")
+                                        .arg(i + 1)
+                                        .arg(fields[i]->text()));
+            return;
+        }
+        bytes[i] = *byte;
+    }
+    const auto decoded = DecodeBytes(bytes[0], bytes[1], bytes[2]);
+    if (const auto* fault = std::get_if<DecodeFault>(&decoded)) {
+        decodeFailed(decodeByte1, Q(DecodeFaultMessage(*fault)) + QLatin1Char('.'));
+        return;
+    }
+    const DecodedBytes& d = std::get<DecodedBytes>(decoded);
+    QString text = QStringLiteral("Стереть EEPROM: %1. Записать EEPROM: %2. Предделитель 1:%3, счёт периода N = %4, "
+                                  "счёт длительности W = %5.")
+                       .arg(d.Erase ? QStringLiteral("да") : QStringLiteral("нет"),
+                            d.Write ? QStringLiteral("да") : QStringLiteral("нет"))
+                       .arg(d.Count.Prescaler)
+                       .arg(d.Count.Period)
+                       .arg(d.Count.Duration);
+    if (!decodeClock->text().trimmed().isEmpty()) {
+        try {
+            const double clock = ParseNumber(decodeClock->text().trimmed().toStdString());
+            if (!(clock > 0)) {
+                decodeFailed(decodeClock, QStringLiteral("Тактовая частота должна быть больше нуля."));
+                return;
+            }
+            const AchievedTiming a = Achieve(d.Count, ToHertz(clock, FrequencyUnitAt(decodeClockUnit->currentIndex())));
+            text += QStringLiteral("\nПериод %1, частота %2, длительность %3, скважность %4.")
+                        .arg(Time(a.Period), Frequency(a.Frequency), Time(a.Duration),
+                             a.DutyRatio ? Q(FormatNumber(*a.DutyRatio)) : QStringLiteral("нет"));
+        } catch (const tirvalo::Error& e) {
+            decodeFailed(decodeClock, QStringLiteral("Тактовая частота: %1.").arg(QString::fromUtf8(e.what())));
+            return;
+        }
+    }
+    decodeError->clear();
+    decodeResult->setText(text);
+}

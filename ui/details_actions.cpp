@@ -1,0 +1,57 @@
+// The way from the main window to the details window without a control of
+// its own: Ctrl+I, the window's and the result fields' context menus, and
+// copying the bytes of the last calculation.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+
+#include "byte_texts.h"
+#include "details/details_window.h"
+#include "tform1.h"
+
+void TForm1::setUpDetailsActions() {
+    detailsAction_ = new QAction(QStringLiteral("Подробности расчёта…"), this);
+    detailsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    detailsAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(detailsAction_, &QAction::triggered, this, &TForm1::showDetails);
+    copyBytesAction_ = new QAction(QStringLiteral("Копировать данные для контроллера"), this);
+    copyBytesAction_->setEnabled(false);
+    connect(copyBytesAction_, &QAction::triggered, this, &TForm1::copyControllerBytes);
+    // The shortcut works from every field and selector; the menu opens on
+    // the window's background and labels.
+    addAction(detailsAction_);
+    addAction(copyBytesAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    const QString hint = QStringLiteral("Подробности расчёта: Ctrl+I или контекстное меню");
+    Label17->setToolTip(hint);
+    for (OutputField* field : clientArea->findChildren<OutputField*>()) {
+        field->setExtraMenuActions({detailsAction_, copyBytesAction_});
+        field->setToolTip(hint);
+    }
+}
+
+void TForm1::recordCalculation(const CalculationRecord& record) {
+    lastCalculation_ = record;
+    copyBytesAction_->setEnabled(true);
+    if (details_) details_->showCalculation(record);
+}
+
+DetailsWindow* TForm1::showDetails() {
+    // Made on first use, so that start-up pays nothing for it.
+    if (!details_) {
+        details_ = new DetailsWindow(this);
+        details_->resize(details_->sizeHint());
+        if (lastCalculation_) details_->showCalculation(*lastCalculation_);
+    }
+    details_->show();
+    details_->raise();
+    details_->activateWindow();
+    return details_;
+}
+
+void TForm1::copyControllerBytes() {
+    if (lastCalculation_)
+        QApplication::clipboard()->setText(
+            QString::fromStdString(tirvalo::BytesAsHex(tirvalo::BytesOf(lastCalculation_->settings))));
+}
