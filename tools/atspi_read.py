@@ -6,6 +6,7 @@ Run it inside a D-Bus session with the accessibility bus, for example:
 With --check it prints nothing but the faults in what a reader hears, and
 exits 1 if there are any.
 """
+import subprocess
 import sys
 import time
 
@@ -80,7 +81,25 @@ def check(app):
              and n.getState().contains(pyatspi.STATE_READ_ONLY)]
     if units != ["микросекунды", "микросекунды"]:
         faults.append("result units: %s" % units)
-    return faults
+    return faults + check_details(app)
+
+
+def check_details(app):
+    """Ctrl+I, typed as a person types it, opens the details window."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tirvalo$", "windowfocus", "--sync",
+                    "key", "--clearmodifiers", "ctrl+i"], check=False)
+    end = time.time() + 10
+    while time.time() < end:
+        frames = [c.name for c in app if c is not None and c.getRoleName() == "frame"]
+        if "Подробности расчёта" in frames:
+            break
+        time.sleep(0.3)
+    else:
+        return ["Ctrl+I opened no details window: %s" % frames]
+    details = [c for c in app if c is not None and c.name == "Подробности расчёта"][0]
+    named = {n.name for n in nodes(details) if n.getRoleName() == "text"}
+    missing = {"Байт 1 (hex):", "Байт 2 (hex):", "Байт 3 (hex):", "Тактовая частота:"} - named
+    return ["details: unnamed decode fields %s" % sorted(missing)] if missing else []
 
 
 def main():

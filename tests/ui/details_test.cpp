@@ -1,5 +1,6 @@
 // The details window: reached without a control of its own, following the
 // Calculate command, copying, drawing and decoding.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -88,6 +89,28 @@ private slots:
         Click(f()->Button1);
         QCOMPARE(fx->reports.size(), 1);
         QCOMPARE(d->byte2Hex->text(), QString("F8"));
+    }
+
+    void aReaderHearsEachValueWithWhatItIs() {
+        calculate("4", "999", "250");
+        DetailsWindow* d = f()->showDetails();
+        const struct { QWidget* w; const char *name, *description; } cases[] = {
+            {d->periodAchieved, "996 мкc", "Период, получится"},
+            {d->periodDeviation, "-3 мкc (-0,3003 %)", "Период, отклонение"},
+            {d->durationWanted, "250 мкc", "Длительность, задано"},
+            {d->byte2Hex, "F8", "Байт 2, hex"},
+            {d->pulseView, "Рисунок импульсов", "Импульсы: период 996 мкc, длительность 250 мкc"},
+            {d->decodeByte1, "Байт 1 (hex):", ""},
+            {d->decodeClock, "Тактовая частота:", ""},
+        };
+        for (const auto& c : cases) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.w);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+            QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8(c.description));
+        }
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(d);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString::fromUtf8("Подробности расчёта"));
     }
 
     void beforeTheFirstCalculationItSaysWhatToDo() {
