@@ -7,11 +7,13 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 bash tools/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTIRVALO_BUILD_FUZZ=ON
 mkdir -p build-fuzz/findings
-for target in parse_number format_number timer_settings; do
+# The targets are the ones tests/fuzz/CMakeLists.txt builds.
+for exe in build-fuzz/tests/fuzz/*_fuzz; do
+  target=$(basename "$exe" _fuzz)
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
   log="build-fuzz/findings/$target.log"
-  if ! build-fuzz/tests/fuzz/${target}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+  if ! "$exe" -max_total_time="$seconds" -print_final_stats=1 \
        -artifact_prefix=build-fuzz/findings/ "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz target $target found a fault"

@@ -7,8 +7,15 @@
 
 #include "decimal_symbol.h"
 
+static void InitResources() { Q_INIT_RESOURCE(resources); }
+
+void RegisterResources() {
+    static const bool registered = (InitResources(), true);
+    (void)registered;
+}
+
 void PrepareApplication() {
-    Q_INIT_RESOURCE(resources);  // the icon lives in a static library
+    RegisterResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     DecimalSymbol::ReadFromSystem();
     LoadStandardTranslations();

@@ -20,7 +20,8 @@ struct ByteTexts {
     std::string binary, decimal, hex;
 
     explicit ByteTexts(int byte) : binary(FormatBinary8(byte)), decimal(FormatDecimal(byte)), hex(FormatHex(byte)) {}
-    void WriteTo(QLineEdit* decimalField, QLineEdit* hexField, QLineEdit* binaryField) const {
+    // In the form's column order: bin, dec, hex.
+    void WriteTo(QLineEdit* binaryField, QLineEdit* decimalField, QLineEdit* hexField) const {
         Fields::SetText(decimalField, decimal);
         Fields::SetText(hexField, hex);
         Fields::SetText(binaryField, binary);
@@ -57,9 +58,9 @@ void TForm1::Button1Click(QObject*) {
     const TimeText step = FormatAutoRangedTime(settings.DurationStep);
 
     Fields::SetText(Edit19, prescaler);
-    period.WriteTo(Edit5, Edit8, Edit2);
-    duration.WriteTo(Edit6, Edit9, Edit3);
-    control.WriteTo(Edit4, Edit7, Edit1);
+    period.WriteTo(Edit2, Edit5, Edit8);
+    duration.WriteTo(Edit3, Edit6, Edit9);
+    control.WriteTo(Edit1, Edit4, Edit7);
     Fields::SetText(Edit15, maxPeriod.number);
     Fields::SetText(Edit18, maxPeriod.unit);
     Fields::SetText(Edit16, step.number);

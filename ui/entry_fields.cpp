@@ -37,22 +37,27 @@ void Edit(QLineEdit* field, QChar& key, bool ownBackspace) {
     key = QChar();
 }
 
+// One field follows the other with the reciprocal in its unit; nothing
+// follows an empty text or a zero.
+template <typename Convert>
+void FollowReciprocal(const QLineEdit* from, const UnitSelector* fromUnit, QLineEdit* to, UnitSelector* toUnit,
+                      Convert convert) {
+    if (from->text().isEmpty()) return;
+    const double value = Fields::Number(from);
+    if (value == 0) return;
+    const auto reciprocal = convert(value, Fields::UnitPosition(fromUnit));
+    toUnit->selectItem(static_cast<int>(reciprocal.unit));
+    Fields::SetText(to, FormatNumber(reciprocal.value));
+}
+
 void PeriodToFrequencyUpdate() {
-    if (Form1->Edit11->text().isEmpty()) return;
-    const double period = Fields::Number(Form1->Edit11);
-    if (period == 0) return;
-    const Frequency f = PeriodToFrequency(period, Fields::Time(Form1->ComboBox2));
-    Form1->ComboBox4->selectItem(static_cast<int>(f.unit));
-    Fields::SetText(Form1->Edit13, FormatNumber(f.value));
+    FollowReciprocal(Form1->Edit11, Form1->ComboBox2, Form1->Edit13, Form1->ComboBox4,
+                     [](double period, int unit) { return PeriodToFrequency(period, TimeUnitAt(unit)); });
 }
 
 void FrequencyToPeriodUpdate() {
-    if (Form1->Edit13->text().isEmpty()) return;
-    const double frequency = Fields::Number(Form1->Edit13);
-    if (frequency == 0) return;
-    const Period p = FrequencyToPeriod(frequency, Fields::Frequency(Form1->ComboBox4));
-    Form1->ComboBox2->selectItem(static_cast<int>(p.unit));
-    Fields::SetText(Form1->Edit11, FormatNumber(p.value));
+    FollowReciprocal(Form1->Edit13, Form1->ComboBox4, Form1->Edit11, Form1->ComboBox2,
+                     [](double frequency, int unit) { return FrequencyToPeriod(frequency, FrequencyUnitAt(unit)); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "application_setup.h"
 #include "decimal_symbol.h"
 #include "fonts.h"
 #include "toolkit/accessibility.h"
@@ -15,12 +16,9 @@
 
 TForm1* Form1 = nullptr;
 
-// The icon lives in a static library; make sure its resource is linked in.
-static void InitResources() { Q_INIT_RESOURCE(resources); }
-
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
-    InitResources();
+    RegisterResources();
     Accessibility::Install();
     setProperty("programWindow", true);
     // Before the controls exist, so that they are laid out in the window

@@ -1,6 +1,19 @@
 #pragma once
 // The main window. Its members are the controls under their designer names
 // and the event handlers; all state is what the controls show.
+//
+//   Edit10 + ComboBox1   clock frequency and its unit (МГц, кГц, Гц)
+//   Edit11 + ComboBox2   pulse period and its unit (мкс, мс, с)
+//   Edit13 + ComboBox4   pulse frequency and its unit, the period's reciprocal
+//   Edit12 + ComboBox3   pulse duration and its unit
+//   Edit14               duty ratio, period / duration
+//   CheckBox1, CheckBox2 erase and write the controller's EEPROM
+//   Edit19               prescaler, "1:4"
+//   Edit1, Edit4, Edit7  byte 1 (control byte) in bin, dec, hex
+//   Edit2, Edit5, Edit8  byte 2 (period byte)
+//   Edit3, Edit6, Edit9  byte 3 (duration byte)
+//   Edit16 + Edit17      duration step and its unit
+//   Edit15 + Edit18      longest period and its unit
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -22,6 +35,11 @@ public:
     void Edit10KeyPress(QObject* Sender, QChar& Key);
     void Edit13KeyPress(QObject* Sender, QChar& Key);
     void Label22Click(QObject* Sender);
+
+    // Every field the Calculate command writes, in one fixed order.
+    QList<QLineEdit*> calculatedFields() const {
+        return {Edit19, Edit1, Edit4, Edit7, Edit2, Edit5, Edit8, Edit3, Edit6, Edit9, Edit15, Edit18, Edit16, Edit17};
+    }
 
     // The details window, made and shown on request (Ctrl+I).
     DetailsWindow* showDetails();

@@ -68,7 +68,7 @@ TEST(CalculateTimerSettings, WorkedExamples) {
     }
 }
 
-TEST(CalculateTimerSettings, StarredRowsNeedTheExtendedSteps) {
+TEST(CalculateTimerSettings, ThreeRowsTellTheExtendedStepsFromDoubleOnes) {
     // The same rows with microseconds scaled by the double nearest 1e-6, and
     // with the prescaler taken from the product rounded to double, give the
     // wrong bytes: proof that the rows above discriminate.

@@ -13,11 +13,6 @@ using namespace tirvalo;
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::string& text) {
-    std::fprintf(stderr, "%s: [%s]\n", what, text.c_str());
-    std::abort();
-}
-
 bool AllDigits(const std::string& s) {
     if (s.empty()) return false;
     for (char c : s)

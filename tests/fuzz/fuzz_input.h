@@ -1,9 +1,18 @@
 #pragma once
-// Takes typed values off the front of a fuzzer's byte string.
+// Takes typed values off the front of a fuzzer's byte string, and reports
+// a broken property.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+
+// Aborts, which libFuzzer records as a finding with its input.
+[[noreturn]] inline void Fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "%s: [%s]\n", what, detail.c_str());
+    std::abort();
+}
 
 class FuzzInput {
 public:

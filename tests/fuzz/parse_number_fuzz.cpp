@@ -13,11 +13,6 @@ using namespace tirvalo;
 
 namespace {
 
-void Fail(const char* what, const std::string& text) {
-    std::fprintf(stderr, "%s: [%s]\n", what, text.c_str());
-    std::abort();
-}
-
 // Whether the double's exact decimal value has at most 15 significant
 // digits (glibc prints the exact expansion).
 bool FifteenDigitsSuffice(double v) {

@@ -14,8 +14,9 @@ using namespace tirvalo;
 namespace {
 
 [[noreturn]] void Fail(const char* what, double F, double T, double D) {
-    std::fprintf(stderr, "%s: F=%a T=%a D=%a\n", what, F, T, D);
-    std::abort();
+    char inputs[128];
+    std::snprintf(inputs, sizeof inputs, "F=%a T=%a D=%a", F, T, D);
+    ::Fail(what, inputs);
 }
 
 }  // namespace

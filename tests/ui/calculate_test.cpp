@@ -35,7 +35,7 @@ class CalculateTest : public QObject {
         Click(f()->Button1);
     }
 
-    QStringList Results() { return ResultTexts(f()).mid(0, 14); }
+    QStringList Results() { return CalculatedTexts(f()); }
 
 private slots:
     void init() { fx = std::make_unique<FormFixture>(); }

@@ -78,11 +78,12 @@ inline void TypeInto(QLineEdit* field, const QString& text) {
 
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-// Everything the Calculate command may write, and the duty ratio.
-inline QStringList ResultTexts(const TForm1* f) {
+// Everything the Calculate command writes.
+inline QStringList CalculatedTexts(const TForm1* f) {
     QStringList texts;
-    for (const QLineEdit* e : {f->Edit19, f->Edit1, f->Edit4, f->Edit7, f->Edit2, f->Edit5, f->Edit8, f->Edit3,
-                               f->Edit6, f->Edit9, f->Edit15, f->Edit18, f->Edit16, f->Edit17, f->Edit14})
-        texts << e->text();
+    for (const QLineEdit* e : f->calculatedFields()) texts << e->text();
     return texts;
 }
+
+// The same and the duty ratio.
+inline QStringList ResultTexts(const TForm1* f) { return CalculatedTexts(f) << f->Edit14->text(); }

@@ -55,7 +55,7 @@ private slots:
     void twentyThousandRandomEvents() {
         FormFixture fx;
         TForm1* f = fx.form;
-        const QStringList initial = ResultTexts(f).mid(0, 14);
+        const QStringList initial = CalculatedTexts(f);
         std::mt19937 random(20261216);
         auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
@@ -146,7 +146,7 @@ private slots:
             QRegularExpression::DotMatchesEverythingOption);
         for (const Shown& report : fx.reports) QVERIFY2(ours.match(report.text).hasMatch(), qPrintable(report.text));
 
-        const QStringList results = ResultTexts(f).mid(0, 14);
+        const QStringList results = CalculatedTexts(f);
         if (lastSuccess) {
             QVERIFY(successes > 0);
             QCOMPARE(results, Expected(*lastSuccess));
