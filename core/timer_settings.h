@@ -6,6 +6,13 @@
 // 10 = 16), bits 1..0 clear.
 // Byte 2, PeriodByte N: a period of 4*P*(N+1)/F seconds.
 // Byte 3, DurationByte: bits 9..2 of W, a duration of W*P/F seconds.
+//
+// Example: F = 4 МГц, T = 1000 мкс, D = 250 мкс, no flags. T*F = 4000 takes
+// P = 4 (code 01); N = 4000/16 - 1 = 249; W = 1000/4 = 250 = 0b11111010.
+//     byte 1 = 0 0 10 01 00 = 0x24 = 36   (no erase, no write, W & 3, code)
+//     byte 2 = 249          = 0xF9
+//     byte 3 = 250 >> 2     = 0x3E = 62
+// MaxPeriod = 1024*4/F = 1024 мкс, DurationStep = 4/F = 1 мкс.
 #include <cstdint>
 #include <variant>
 
