@@ -1,5 +1,6 @@
-// Start-up of the program beside an empty Qt window: time from the spawn to
-// the first paint, and peak resident memory, over alternating runs.
+// Start-up of the program beside two baselines: an empty Qt window, and the
+// same form shown with none of our code. Time from the spawn to the first
+// paint, and peak resident memory, medians over alternating runs.
 //   startup_bench [runs]   (default 15)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -62,20 +63,25 @@ int main(int argc, char* argv[]) {
         std::string self = argv[0];
         return self.substr(0, self.find_last_of('/') + 1);
     }();
-    const std::string ours = dir + "tirvalo_probe", empty = dir + "empty_window_probe";
-    Run(ours), Run(empty);  // warm the file cache
-    std::vector<double> ourTime, emptyTime;
-    std::vector<long> ourMemory, emptyMemory;
+    const std::string programs[] = {dir + "tirvalo_probe", dir + "same_form_probe", dir + "empty_window_probe"};
+    const char* names[] = {"tirvalo", "same form", "empty window"};
+    for (const std::string& p : programs) Run(p);  // warm the file cache
+    std::vector<double> time[3];
+    std::vector<long> memory[3];
     for (int i = 0; i < runs; ++i) {
-        const Sample a = Run(ours), b = Run(empty);
-        ourTime.push_back(a.milliseconds), ourMemory.push_back(a.peakKilobytes);
-        emptyTime.push_back(b.milliseconds), emptyMemory.push_back(b.peakKilobytes);
+        for (int k = 0; k < 3; ++k) {
+            const Sample s = Run(programs[k]);
+            time[k].push_back(s.milliseconds);
+            memory[k].push_back(s.peakKilobytes);
+        }
     }
-    const double t1 = Median(ourTime), t0 = Median(emptyTime);
-    const long m1 = Median(ourMemory), m0 = Median(emptyMemory);
     std::printf("platform %s, %d alternating runs each, medians\n",
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default", runs);
-    std::printf("time to first paint: tirvalo %.1f ms, empty window %.1f ms, ratio %.3f\n", t1, t0, t1 / t0);
-    std::printf("peak memory:         tirvalo %ld KiB, empty window %ld KiB, ratio %.3f\n", m1, m0,
-                static_cast<double>(m1) / m0);
+    const double t = Median(time[0]);
+    const long m = Median(memory[0]);
+    for (int k = 0; k < 3; ++k)
+        std::printf("%-13s first paint %6.1f ms, peak %6ld KiB\n", names[k], Median(time[k]), Median(memory[k]));
+    for (int k = 1; k < 3; ++k)
+        std::printf("tirvalo against %s: time %.3f, memory %.3f\n", names[k], t / Median(time[k]),
+                    static_cast<double>(m) / Median(memory[k]));
 }
