@@ -151,6 +151,10 @@ private slots:
         };
         QVERIFY(texts(f()->actions()).contains(QString::fromUtf8("Подробности расчёта…")));
         QCOMPARE(f()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(!details());
+        for (QAction* a : f()->actions())
+            if (a->text() == QString::fromUtf8("Подробности расчёта…")) a->trigger();
+        QVERIFY(details() && details()->isVisible());
         calculate("4", "1000", "250");
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), f()->Edit8->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(f()->Edit8, &event);
@@ -159,7 +163,8 @@ private slots:
         const QStringList items = texts(menu->actions());
         QVERIFY(items.contains(QString::fromUtf8("Копировать данные для контроллера")));
         QVERIFY(items.contains(QString::fromUtf8("Подробности расчёта…")));
-        QVERIFY(std::any_of(items.begin(), items.end(), [](const QString& t) { return t.contains("Copy") || t.contains(QString::fromUtf8("Копировать\t")) || t.startsWith(QString::fromUtf8("&Копировать")); }));
+        // The field's own menu is still there, Copy with it.
+        QVERIFY(std::any_of(items.begin(), items.end(), [](const QString& t) { return t.startsWith("&Copy"); }));
         for (QAction* a : menu->actions())
             if (a->text() == QString::fromUtf8("Копировать данные для контроллера")) a->trigger();
         menu->close();
