@@ -22,8 +22,7 @@ const std::vector<Case>& Cases() {
         std::mt19937 random(20261216);
         const int clocks[] = {1, 4, 8, 16, 20};
         std::vector<Case> c(100000);
-        for (Case& k : c)
-            k = {clocks[random() % 5], int(random() % 1000) + 1, int(random() % 200)};
+        for (Case& k : c) k = {clocks[random() % 5], int(random() % 1000) + 1, int(random() % 200)};
         return c;
     }();
     return cases;
@@ -37,7 +36,7 @@ void BM_BatchLines(benchmark::State& state) {
     for (auto _ : state) {
         std::istringstream in(text);
         std::ostringstream out;
-        benchmark::DoNotOptimize(cli::RunBatch(in, out, 0));
+        benchmark::DoNotOptimize(tirvalo::cli::RunBatch(in, out, 0));
     }
 }
 BENCHMARK(BM_BatchLines)->Unit(benchmark::kMillisecond);

@@ -63,8 +63,8 @@ void BM_StdToChars(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         char buffer[64];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, values[i++ & 1023],
-                                 std::chars_format::general, 15).ptr;
+        auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, values[i++ & 1023], std::chars_format::general, 15).ptr;
         benchmark::DoNotOptimize(std::string(buffer, end));
     }
 }

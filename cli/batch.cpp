@@ -10,7 +10,7 @@
 #include "output.h"
 #include "quantity.h"
 
-namespace cli {
+namespace tirvalo::cli {
 namespace {
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -30,9 +30,12 @@ Case CaseOf(const std::string& line) {
     Case c{f[0], f[1], f[2]};
     for (size_t i = 3; i < f.size(); ++i) {
         const std::string flag = Trim(f[i]);
-        if (flag == "erase") c.erase = true;
-        else if (flag == "write") c.write = true;
-        else if (!flag.empty()) throw UsageError("unknown flag '" + flag + "' (erase, write)");
+        if (flag == "erase")
+            c.erase = true;
+        else if (flag == "write")
+            c.write = true;
+        else if (!flag.empty())
+            throw UsageError("unknown flag '" + flag + "' (erase, write)");
     }
     return c;
 }
@@ -45,8 +48,10 @@ public:
         const auto now = Clock::now();
         if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(200)) return;
         last_ = now;
-        if (size_ > 0) std::fprintf(stderr, "\rстрок: %lld (%lld %%)", lines, bytes * 100 / size_);
-        else std::fprintf(stderr, "\rстрок: %lld", lines);
+        if (size_ > 0)
+            std::fprintf(stderr, "\rстрок: %lld (%lld %%)", lines, bytes * 100 / size_);
+        else
+            std::fprintf(stderr, "\rстрок: %lld", lines);
         drawn_ = true;
     }
     ~Progress() {
@@ -87,10 +92,11 @@ bool RunBatch(std::istream& in, std::ostream& out, long long size) {
             allGood = false;
         }
         row["line"] = number;
-        if (row.contains("error")) std::fprintf(stderr, "строка %lld: %s\n", number, row["error"]["message"].get<std::string>().c_str());
+        if (row.contains("error"))
+            std::fprintf(stderr, "строка %lld: %s\n", number, row["error"]["message"].get<std::string>().c_str());
         out << row.dump() << '\n';
     }
     return allGood;
 }
 
-}  // namespace cli
+}  // namespace tirvalo::cli

@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-namespace cli {
+namespace tirvalo::cli {
 
 // Writes one JSON line per case line (blank lines and lines starting with
 // '#' are skipped). A bad line is reported with its number, and the run goes
@@ -12,4 +12,4 @@ namespace cli {
 // Returns whether every line succeeded.
 bool RunBatch(std::istream& in, std::ostream& out, long long size);
 
-}  // namespace cli
+}  // namespace tirvalo::cli

@@ -7,7 +7,7 @@
 
 using namespace tirvalo;
 
-namespace cli {
+namespace tirvalo::cli {
 namespace {
 
 const char* RefusalName(Refusal r) {
@@ -48,7 +48,8 @@ std::variant<Result, Failure> CalculateOrThrow(const Case& c) {
     r.T = ToSeconds(period.value, TimeUnitAt(period.unit));
     r.D = ToSeconds(duration.value, TimeUnitAt(duration.unit));
     const TimerResult result = CalculateTimerSettings(r.F, r.T, r.D, c.erase, c.write);
-    if (const auto* refusal = std::get_if<Refusal>(&result)) return Failure{RefusalName(*refusal), RefusalMessage(*refusal)};
+    if (const auto* refusal = std::get_if<Refusal>(&result))
+        return Failure{RefusalName(*refusal), RefusalMessage(*refusal)};
     r.settings = std::get<TimerSettings>(result);
     r.achieved = Achieve(CountsOf(r.settings), r.F);
     r.period = DeviationOf(r.achieved.Period, r.T);
@@ -72,4 +73,4 @@ std::variant<Result, Failure> Calculate(const Case& c) {
     }
 }
 
-}  // namespace cli
+}  // namespace tirvalo::cli

@@ -8,7 +8,7 @@
 #include "achieved_timing.h"
 #include "timer_settings.h"
 
-namespace cli {
+namespace tirvalo::cli {
 
 struct Case {
     std::string clock, periodOrFrequency, duration;
@@ -30,4 +30,4 @@ struct Failure {
 // Throws UsageError for an unknown unit or quantities of the wrong kind.
 std::variant<Result, Failure> Calculate(const Case& c);
 
-}  // namespace cli
+}  // namespace tirvalo::cli

@@ -33,19 +33,18 @@ int ByteValue(const std::string& text) {
         const bool hex = text.size() > 2 && (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0);
         value = std::stoi(hex ? text.substr(2) : text, &used, hex ? 16 : 10);
         if (hex) used += 2;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (used != text.size() || value < 0 || value > 255)
-        throw cli::UsageError("'" + text + "' is no byte: 0..255, or 0x00..0xFF");
+        throw tirvalo::cli::UsageError("'" + text + "' is no byte: 0..255, or 0x00..0xFF");
     return value;
 }
 
 int Decode(const std::vector<std::string>& bytes, const std::string& clock) {
-    if (bytes.size() != 3) throw cli::UsageError("decode needs three bytes");
+    if (bytes.size() != 3) throw tirvalo::cli::UsageError("decode needs three bytes");
     double F = 0;
     if (!clock.empty()) {
-        const cli::Quantity q = cli::ParseQuantity(clock);
-        if (!q.isFrequency) throw cli::UsageError("--clock needs a frequency unit");
+        const tirvalo::cli::Quantity q = tirvalo::cli::ParseQuantity(clock);
+        if (!q.isFrequency) throw tirvalo::cli::UsageError("--clock needs a frequency unit");
         F = tirvalo::ToHertz(q.value, tirvalo::FrequencyUnitAt(q.unit));
     }
     const auto decoded = tirvalo::DecodeBytes(ByteValue(bytes[0]), ByteValue(bytes[1]), ByteValue(bytes[2]));
@@ -54,44 +53,48 @@ int Decode(const std::vector<std::string>& bytes, const std::string& clock) {
         return 1;
     }
     UseLocaleSeparator();
-    std::cout << cli::DecodeReport(std::get<tirvalo::DecodedBytes>(decoded), F);
+    std::cout << tirvalo::cli::DecodeReport(std::get<tirvalo::DecodedBytes>(decoded), F);
     return 0;
 }
 
 int Batch(const std::string& file) {
-    if (file == "-") return cli::RunBatch(std::cin, std::cout, 0) ? 0 : 1;
+    if (file == "-") return tirvalo::cli::RunBatch(std::cin, std::cout, 0) ? 0 : 1;
     std::ifstream in(file);
-    if (!in) throw cli::UsageError("cannot read '" + file + "'");
+    if (!in) throw tirvalo::cli::UsageError("cannot read '" + file + "'");
     struct stat st {};
     const long long size = stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
-    return cli::RunBatch(in, std::cout, size) ? 0 : 1;
+    return tirvalo::cli::RunBatch(in, std::cout, size) ? 0 : 1;
 }
 
 int Single(const std::vector<std::string>& words, bool erase, bool write, bool json, bool c) {
-    const std::vector<std::string> q = cli::JoinQuantities(words);
-    if (q.size() != 3) throw cli::UsageError("needs CLOCK PERIOD DURATION (see --help)");
-    const auto outcome = cli::Calculate({q[0], q[1], q[2], erase, write});
-    if (const auto* failure = std::get_if<cli::Failure>(&outcome)) {
-        if (json) std::cout << cli::JsonFailure(*failure).dump() << '\n';
+    const std::vector<std::string> q = tirvalo::cli::JoinQuantities(words);
+    if (q.size() != 3) throw tirvalo::cli::UsageError("needs CLOCK PERIOD DURATION (see --help)");
+    const auto outcome = tirvalo::cli::Calculate({q[0], q[1], q[2], erase, write});
+    if (const auto* failure = std::get_if<tirvalo::cli::Failure>(&outcome)) {
+        if (json) std::cout << tirvalo::cli::JsonFailure(*failure).dump() << '\n';
         std::cerr << failure->message << '\n';
         return 1;
     }
-    const auto& result = std::get<cli::Result>(outcome);
+    const auto& result = std::get<tirvalo::cli::Result>(outcome);
     UseLocaleSeparator();
-    if (json) std::cout << cli::JsonReport(result).dump() << '\n';
-    else if (c) std::cout << cli::CInitializer(result);
-    else std::cout << cli::TextReport(result);
+    if (json)
+        std::cout << tirvalo::cli::JsonReport(result).dump() << '\n';
+    else if (c)
+        std::cout << tirvalo::cli::CInitializer(result);
+    else
+        std::cout << tirvalo::cli::TextReport(result);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"The three controller bytes of the pulse generator, as the Tirvalo window computes them.\n"
-                 "Quantities are a number and a unit, joined or apart: 4МГц, \"4 MHz\", 1000мкс, 1.5ms.\n"
-                 "The second one may be a frequency instead of a period.",
-                 "tirvalo-cli"};
-    app.footer("Units: " + cli::AcceptedUnits() +
+    CLI::App app{
+        "The three controller bytes of the pulse generator, as the Tirvalo window computes them.\n"
+        "Quantities are a number and a unit, joined or apart: 4МГц, \"4 MHz\", 1000мкс, 1.5ms.\n"
+        "The second one may be a frequency instead of a period.",
+        "tirvalo-cli"};
+    app.footer("Units: " + tirvalo::cli::AcceptedUnits() +
                "\nSeparator: comma or full stop.\n"
                "Batch lines: CLOCK; PERIOD or FREQUENCY; DURATION[; erase][; write], one case a line,\n"
                "one JSON line out per line in; blank lines and lines starting with # are skipped.\n"
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
         return Single(words, erase, write, json, c);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
-    } catch (const cli::UsageError& e) {
+    } catch (const tirvalo::cli::UsageError& e) {
         std::cerr << "tirvalo-cli: " << e.what() << '\n';
         return 2;
     } catch (const tirvalo::Error& e) {

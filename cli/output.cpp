@@ -7,7 +7,7 @@
 using namespace tirvalo;
 using nlohmann::json;
 
-namespace cli {
+namespace tirvalo::cli {
 namespace {
 
 std::string Time(double seconds) {
@@ -52,7 +52,8 @@ std::string TextReport(const Result& r) {
     Timing(r.achieved, out);
     out += "Отклонение периода: " + Short(r.period.Value) + Percent(r.period.Relative) + "\n";
     out += "Отклонение длительности: " + Short(r.duration.Value) + Percent(r.duration.Relative) + "\n";
-    for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D)) out += std::string("Внимание: ") + WarningMessage(w) + "\n";
+    for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D))
+        out += std::string("Внимание: ") + WarningMessage(w) + "\n";
     return out;
 }
 
@@ -102,4 +103,4 @@ std::string DecodeReport(const DecodedBytes& d, double F) {
     return out;
 }
 
-}  // namespace cli
+}  // namespace tirvalo::cli

@@ -6,7 +6,7 @@
 #include "calculation.h"
 #include "decode_bytes.h"
 
-namespace cli {
+namespace tirvalo::cli {
 
 std::string TextReport(const Result& r);
 std::string CInitializer(const Result& r);
@@ -17,4 +17,4 @@ nlohmann::json JsonFailure(const Failure& f);
 // timing they give.
 std::string DecodeReport(const tirvalo::DecodedBytes& d, double F);
 
-}  // namespace cli
+}  // namespace tirvalo::cli

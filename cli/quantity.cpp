@@ -4,7 +4,7 @@
 
 #include "number_text.h"
 
-namespace cli {
+namespace tirvalo::cli {
 namespace {
 
 struct UnitText {
@@ -15,9 +15,9 @@ struct UnitText {
 
 // Matched exactly: a milli is never taken for a mega.
 const UnitText kUnits[] = {
-    {"МГц", true, 0}, {"Мгц", true, 0}, {"MHz", true, 0}, {"кГц", true, 1}, {"kHz", true, 1},
+    {"МГц", true, 0}, {"Мгц", true, 0}, {"MHz", true, 0},  {"кГц", true, 1}, {"kHz", true, 1},
     {"Гц", true, 2},  {"Hz", true, 2},  {"мкс", false, 0}, {"us", false, 0}, {"µs", false, 0},
-    {"мс", false, 1}, {"ms", false, 1}, {"с", false, 2},  {"s", false, 2},
+    {"мс", false, 1}, {"ms", false, 1}, {"с", false, 2},   {"s", false, 2},
 };
 
 bool IsNumberCharacter(char c) {
@@ -61,10 +61,12 @@ std::vector<std::string> JoinQuantities(const std::vector<std::string>& words) {
     std::vector<std::string> quantities;
     for (const std::string& word : words) {
         const std::string w = Trim(word);
-        if (!quantities.empty() && !w.empty() && !IsNumberCharacter(w[0])) quantities.back() += w;
-        else quantities.push_back(w);
+        if (!quantities.empty() && !w.empty() && !IsNumberCharacter(w[0]))
+            quantities.back() += w;
+        else
+            quantities.push_back(w);
     }
     return quantities;
 }
 
-}  // namespace cli
+}  // namespace tirvalo::cli

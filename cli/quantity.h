@@ -7,7 +7,7 @@
 
 #include "units.h"
 
-namespace cli {
+namespace tirvalo::cli {
 
 // A command line or batch line that cannot be read; exit code 2.
 class UsageError : public std::runtime_error {
@@ -36,4 +36,4 @@ std::string Trim(const std::string& text);
 // per quantity.
 std::vector<std::string> JoinQuantities(const std::vector<std::string>& words);
 
-}  // namespace cli
+}  // namespace tirvalo::cli

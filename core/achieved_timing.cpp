@@ -71,10 +71,14 @@ std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D) 
     const AchievedTiming a = Achieve(c, F);
     const long double periodStep = PeriodCycles(c, 0) / F, durationStep = static_cast<long double>(c.Prescaler) / F;
     std::vector<Warning> warnings;
-    if (c.Duration == 0) warnings.push_back(Warning::NoPulse);
-    else if (a.Duration >= a.Period) warnings.push_back(Warning::DurationNotShorter);
-    if (c.Period == 255 && T < periodStep) warnings.push_back(Warning::PeriodWraps);
-    else if (std::fabs(static_cast<long double>(a.Period) - T) > periodStep) warnings.push_back(Warning::PeriodBeyondAStep);
+    if (c.Duration == 0)
+        warnings.push_back(Warning::NoPulse);
+    else if (a.Duration >= a.Period)
+        warnings.push_back(Warning::DurationNotShorter);
+    if (c.Period == 255 && T < periodStep)
+        warnings.push_back(Warning::PeriodWraps);
+    else if (std::fabs(static_cast<long double>(a.Period) - T) > periodStep)
+        warnings.push_back(Warning::PeriodBeyondAStep);
     if (std::fabs(static_cast<long double>(a.Duration) - D) > durationStep)
         warnings.push_back(Warning::DurationBeyondAStep);
     return warnings;

@@ -57,11 +57,11 @@ Neighbours DurationNeighbours(const Counts& counts, double F);
 
 // Bytes that will not do what was asked.
 enum class Warning {
-    NoPulse,                 // W = 0: the output never goes high
-    DurationNotShorter,      // the pulse fills the whole period or more
-    PeriodWraps,             // N wrapped to 255: the longest period, not the shortest
-    PeriodBeyondAStep,       // achieved period further from the wanted one than a step
-    DurationBeyondAStep,     // likewise for the duration
+    NoPulse,              // W = 0: the output never goes high
+    DurationNotShorter,   // the pulse fills the whole period or more
+    PeriodWraps,          // N wrapped to 255: the longest period, not the shortest
+    PeriodBeyondAStep,    // achieved period further from the wanted one than a step
+    DurationBeyondAStep,  // likewise for the duration
 };
 const char* WarningMessage(Warning warning);
 

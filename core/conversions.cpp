@@ -39,8 +39,7 @@ Period FrequencyToPeriod(double frequency, FrequencyUnit unit) {
     return {r.value, TimeUnitAt(r.position)};
 }
 
-std::optional<double> ComputeDutyRatio(double period, TimeUnit periodUnit, double duration,
-                                       TimeUnit durationUnit) {
+std::optional<double> ComputeDutyRatio(double period, TimeUnit periodUnit, double duration, TimeUnit durationUnit) {
     const double P = ToSeconds(period, periodUnit);
     const double D = ToSeconds(duration, durationUnit);
     if (D == 0) return std::nullopt;

@@ -22,7 +22,6 @@ Frequency PeriodToFrequency(double period, TimeUnit unit);
 Period FrequencyToPeriod(double frequency, FrequencyUnit unit);
 
 // Period over duration, both in seconds; no result for a zero duration.
-std::optional<double> ComputeDutyRatio(double period, TimeUnit periodUnit, double duration,
-                                       TimeUnit durationUnit);
+std::optional<double> ComputeDutyRatio(double period, TimeUnit periodUnit, double duration, TimeUnit durationUnit);
 
 }  // namespace tirvalo

@@ -14,8 +14,7 @@ public:
 // A field text that is no number.
 class ConvertError : public Error {
 public:
-    explicit ConvertError(const std::string& text)
-        : Error("'" + text + "' is not a valid floating point value") {}
+    explicit ConvertError(const std::string& text) : Error("'" + text + "' is not a valid floating point value") {}
 };
 
 class OverflowError : public Error {

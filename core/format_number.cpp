@@ -15,8 +15,9 @@ constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
 int EstimateExponent(long double m) {
     int binary = 0;
     const long double fraction = std::frexp(m, &binary);  // m = fraction * 2^binary
-    return static_cast<int>(std::floor((binary - 1) * 0.30102999566398120 +
-                                       std::log10(2.0 * static_cast<double>(fraction)))) + 1;
+    return static_cast<int>(
+               std::floor((binary - 1) * 0.30102999566398120 + std::log10(2.0 * static_cast<double>(fraction)))) +
+           1;
 }
 
 // The 18-digit image N = m * 10^(18-E), rounded to an integer ties to even,

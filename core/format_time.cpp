@@ -27,8 +27,10 @@ std::string FormatRough(long double value) {
         } else if (*c == 'e') {
             // "1e-06" as the program writes exponents: "1E-6".
             out += 'E';
-            if (c[1] == '-') out += *++c;
-            else if (c[1] == '+') ++c;
+            if (c[1] == '-')
+                out += *++c;
+            else if (c[1] == '+')
+                ++c;
             while (c[1] == '0' && c[2]) ++c;
         } else {
             out += *c;

@@ -27,9 +27,7 @@ public:
         extended_ = extended_ + digit;
     }
     bool MayBeInfinite() const { return extendedStarted_; }
-    long double Value() const {
-        return extendedStarted_ ? extended_ : static_cast<long double>(exact_);
-    }
+    long double Value() const { return extendedStarted_ ? extended_ : static_cast<long double>(exact_); }
 
 private:
     // Below this, exact_ * 10 + 9 still fits in 64 bits.
@@ -58,8 +56,8 @@ double ParseNumber(const std::string& text) {
         consumed = true;
     }
     int fractionDigits = 0;
-    const bool atSeparator = separator.size() == 1 ? i < end && text[i] == separator[0]
-                                                   : text.compare(i, separator.size(), separator) == 0;
+    const bool atSeparator =
+        separator.size() == 1 ? i < end && text[i] == separator[0] : text.compare(i, separator.size(), separator) == 0;
     if (atSeparator) {
         i += separator.size();
         consumed = true;

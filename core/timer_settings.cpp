@@ -11,8 +11,7 @@ const char* RefusalMessage(Refusal refusal) {
         case Refusal::ZeroClock:
             return "Ну и что ты хочешь увидеть?\nПо твоему тактовая частота,\n"
                    "равная нулю, - это нормально?";
-        case Refusal::NegativeValue:
-            return "Частота, период и длительность\nне бывают отрицательными";
+        case Refusal::NegativeValue: return "Частота, период и длительность\nне бывают отрицательными";
         case Refusal::PeriodTooLong:
             return "Период больше максимально возможного,\n попробуй тактовую частоту уменьшить";
         case Refusal::DurationTooLong:

@@ -19,12 +19,12 @@
 namespace tirvalo {
 
 struct TimerSettings {
-    int Prescaler;               // 1, 4 or 16
+    int Prescaler;  // 1, 4 or 16
     std::uint8_t ControlByte;
     std::uint8_t PeriodByte;
     std::uint8_t DurationByte;
-    double MaxPeriod;            // seconds: 1024*P/F
-    double DurationStep;         // seconds: P/F
+    double MaxPeriod;     // seconds: 1024*P/F
+    double DurationStep;  // seconds: P/F
 };
 
 // Inputs the controller cannot be set up for, in the order they are checked.

@@ -12,9 +12,7 @@ enum class FrequencyUnit { Megahertz = 0, Kilohertz = 1, Hertz = 2 };
 int UnitFromSelection(int itemIndex);
 
 inline TimeUnit TimeUnitAt(int position) { return static_cast<TimeUnit>(position); }
-inline FrequencyUnit FrequencyUnitAt(int position) {
-    return static_cast<FrequencyUnit>(position);
-}
+inline FrequencyUnit FrequencyUnitAt(int position) { return static_cast<FrequencyUnit>(position); }
 
 // Product formed in extended precision, then rounded to double.
 double ToSeconds(double value, TimeUnit unit);

@@ -11,7 +11,7 @@ packages=(
 )
 # The tests also fuzz with clang, validate the desktop files, build the
 # Debian package and start it, and read the window over AT-SPI.
-[ "${1:-}" = "--tests" ] && packages+=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xdotool
+[ "${1:-}" = "--tests" ] && packages+=(clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xdotool
   at-spi2-core python3-pyatspi dbus)
 
 missing=()

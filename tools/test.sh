@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
 jobs="$(nproc)"
 
+echo "== house style"
+bash tools/format.sh
+
 echo "== tests"
 bash tools/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")

@@ -31,8 +31,10 @@ void Edit(QLineEdit* field, QChar& key, bool ownBackspace) {
         const int s = SelectionStart(field);
         field->deselect();
         field->setCursorPosition(s);
-        if (entry) field->insert(QString(key));
-        else field->backspace();
+        if (entry)
+            field->insert(QString(key));
+        else
+            field->backspace();
     }
     key = QChar();
 }

@@ -14,8 +14,6 @@ void SetText(QLineEdit* field, const std::string& utf8);
 
 int UnitPosition(const UnitSelector* selector);
 inline tirvalo::TimeUnit Time(const UnitSelector* s) { return tirvalo::TimeUnitAt(UnitPosition(s)); }
-inline tirvalo::FrequencyUnit Frequency(const UnitSelector* s) {
-    return tirvalo::FrequencyUnitAt(UnitPosition(s));
-}
+inline tirvalo::FrequencyUnit Frequency(const UnitSelector* s) { return tirvalo::FrequencyUnitAt(UnitPosition(s)); }
 
 }  // namespace Fields

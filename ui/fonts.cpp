@@ -2,8 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 namespace Fonts {
 namespace {

@@ -61,16 +61,11 @@ void TForm1::applyFonts() {
 }
 
 void TForm1::connectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        ErrorReport::Guard([this] { Button1Click(Button1); });
-    });
-    connect(Label22, &LinkLabel::clicked, this, [this] {
-        ErrorReport::Guard([this] { Label22Click(Label22); });
-    });
+    connect(Button1, &QPushButton::clicked, this, [this] { ErrorReport::Guard([this] { Button1Click(Button1); }); });
+    connect(Label22, &LinkLabel::clicked, this, [this] { ErrorReport::Guard([this] { Label22Click(Label22); }); });
     const auto bind = [](InputField* field, void (TForm1::*handler)(QObject*, QChar&)) {
-        field->setKeyHandler([field, handler](QChar& key) {
-            return ErrorReport::Guard([&] { (Form1->*handler)(field, key); });
-        });
+        field->setKeyHandler(
+            [field, handler](QChar& key) { return ErrorReport::Guard([&] { (Form1->*handler)(field, key); }); });
     };
     bind(Edit10, &TForm1::Edit10KeyPress);
     bind(Edit11, &TForm1::Edit11KeyPress);

@@ -2,12 +2,12 @@
 // Tells the start-up benchmark when the window has been painted once: at the
 // end of the first paint pass writes a byte to the descriptor in
 // TIRVALO_PAINT_FD, then ends the event loop.
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <cstdlib>
-#include <unistd.h>
 
 class FirstPaint : public QObject {
 public:

@@ -36,8 +36,8 @@ Outcome Invoke(const std::string& args, const std::string& input = "") {
     const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     const std::string in = stem + "_in", out = stem + "_out", err = stem + "_err";
     std::ofstream(in) << input;
-    const std::string command = std::string("LC_ALL=C '") + TIRVALO_CLI + "' " + args + " <'" + in + "' >'" + out +
-                                "' 2>'" + err + "'";
+    const std::string command =
+        std::string("LC_ALL=C '") + TIRVALO_CLI + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());
@@ -55,7 +55,13 @@ const char* kOverview =
 }  // namespace
 
 TEST(TirvaloCli, Invocations) {
-    const struct { const char* args; const char* input; const char* out; const char* err; int code; } cases[] = {
+    const struct {
+        const char* args;
+        const char* input;
+        const char* out;
+        const char* err;
+        int code;
+    } cases[] = {
         {"4МГц 1000мкс 250мкс", "", kOverview, "", 0},
         {"'4 MHz' 1000us 250us", "", kOverview, "", 0},
         {"4 MHz 1 кГц 250 мкс", "", kOverview, "", 0},  // a frequency, and numbers apart from units
@@ -128,7 +134,12 @@ TEST(TirvaloCli, JsonReadsBackAndErrorsAreObjects) {
 
 // The program against the core, entered as the window takes it.
 TEST(TirvaloCli, SameBytesAsTheCore) {
-    const struct { double clockMHz; const char* period; double periodUs; double durationUs; } cases[] = {
+    const struct {
+        double clockMHz;
+        const char* period;
+        double periodUs;
+        double durationUs;
+    } cases[] = {
         {4, "1000мкс", 1000, 250}, {20, "100мкс", 100, 10}, {1, "500мкс", 500, 15},
         {4, "249мкс", 249, 0},     {4, "999мкс", 999, 250}, {0.032768, "30000мкс", 30000, 1234.5},
     };

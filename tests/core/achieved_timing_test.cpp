@@ -36,11 +36,16 @@ TEST(AchievedTiming, FromTheCountsRoundedOnce) {
         // The bytes give exactly what was asked.
         {{4, 1000, 250}, "0.001", "1000", "0.00025", "4", "0", "0", "0"},
         // Truncation loses a step: 999 мкс gives 996 мкс.
-        {{4, 999, 250}, "0.000996", "1004.01606425703", "0.00025", "3.984", "-3.00000000000018E-6",
-         "-0.00300300300300318", "0"},
-        // The period a hair below 249 мкс truncates twice.
-        {{4, 249, 0}, "0.000248", "4032.25806451613", "0", "none", "-9.9999999999997E-7", "-0.00401606425702799",
+        {{4, 999, 250},
+         "0.000996",
+         "1004.01606425703",
+         "0.00025",
+         "3.984",
+         "-3.00000000000018E-6",
+         "-0.00300300300300318",
          "0"},
+        // The period a hair below 249 мкс truncates twice.
+        {{4, 249, 0}, "0.000248", "4032.25806451613", "0", "none", "-9.9999999999997E-7", "-0.00401606425702799", "0"},
         {{1, 500, 15}, "0.0005", "2000", "1.5E-5", "33.3333333333333", "0", "0", "0"},
     };
     for (const auto& c : cases) {
@@ -73,7 +78,10 @@ TEST(AchievedTiming, DeviationFromAZeroWantedValueHasNoRelativeFigure) {
 
 TEST(AchievedTiming, NeighboursOneCountEitherSide) {
     const double F = 4e6;
-    const struct { Counts counts; const char *pBelow, *pAbove, *dBelow, *dAbove; } cases[] = {
+    const struct {
+        Counts counts;
+        const char *pBelow, *pAbove, *dBelow, *dAbove;
+    } cases[] = {
         {{4, 249, 250}, "0.000996", "0.001004", "0.000249", "0.000251"},
         {{1, 0, 0}, "none", "2E-6", "none", "2.5E-7"},
         {{16, 255, 1023}, "0.00408", "none", "0.004088", "none"},
@@ -89,11 +97,13 @@ TEST(AchievedTiming, NeighboursOneCountEitherSide) {
 }
 
 TEST(DecodeBytes, FlagsPrescalerAndCounts) {
-    const struct { std::uint8_t b1, b2, b3; bool erase, write; int P, N, W; } cases[] = {
-        {0x24, 0xF9, 0x3E, false, false, 4, 249, 250},
-        {0xE4, 124, 12, true, true, 4, 124, 50},
-        {0x30, 124, 3, false, false, 1, 124, 15},
-        {0x88, 249, 125, true, false, 16, 249, 500},
+    const struct {
+        std::uint8_t b1, b2, b3;
+        bool erase, write;
+        int P, N, W;
+    } cases[] = {
+        {0x24, 0xF9, 0x3E, false, false, 4, 249, 250}, {0xE4, 124, 12, true, true, 4, 124, 50},
+        {0x30, 124, 3, false, false, 1, 124, 15},      {0x88, 249, 125, true, false, 16, 249, 500},
         {0x30, 0, 255, false, false, 1, 0, 1023},
     };
     for (const auto& c : cases) {
@@ -111,10 +121,12 @@ TEST(DecodeBytes, FlagsPrescalerAndCounts) {
 }
 
 TEST(DecodeBytes, BytesNoCalculationGivesAreRefused) {
-    const struct { std::uint8_t b1; DecodeFault fault; } cases[] = {
-        {0x0C, DecodeFault::PrescalerCode11}, {0xFC, DecodeFault::PrescalerCode11},
-        {0x25, DecodeFault::LowBitsSet},      {0x26, DecodeFault::LowBitsSet},
-        {0x0F, DecodeFault::LowBitsSet},
+    const struct {
+        std::uint8_t b1;
+        DecodeFault fault;
+    } cases[] = {
+        {0x0C, DecodeFault::PrescalerCode11}, {0xFC, DecodeFault::PrescalerCode11}, {0x25, DecodeFault::LowBitsSet},
+        {0x26, DecodeFault::LowBitsSet},      {0x0F, DecodeFault::LowBitsSet},
     };
     for (const auto& c : cases) {
         const auto decoded = DecodeBytes(c.b1, 0, 0);
@@ -126,7 +138,10 @@ TEST(DecodeBytes, BytesNoCalculationGivesAreRefused) {
 
 TEST(Warnings, BytesThatDoNotDoWhatWasAsked) {
     using W = Warning;
-    const struct { Entered entered; std::vector<Warning> warnings; } cases[] = {
+    const struct {
+        Entered entered;
+        std::vector<Warning> warnings;
+    } cases[] = {
         {{4, 1000, 250}, {}},
         {{4, 249, 0}, {W::NoPulse}},
         {{4, 0, 0}, {W::NoPulse, W::PeriodWraps}},
@@ -148,9 +163,16 @@ TEST(Warnings, BytesThatDoNotDoWhatWasAsked) {
 }
 
 TEST(FormatRough, SixDigitsInTheProgramsNumberText) {
-    const struct { double seconds; const char *number, *unit; } cases[] = {
-        {-3.00000000000018e-6, "-3", "мкc"}, {0, "0", "c"},          {2.5e-4, "250", "мкc"},
-        {-0.0125, "-12.5", "мc"},            {12.3456789, "12.3457", "c"}, {1e-13, "1E-7", "мкc"},
+    const struct {
+        double seconds;
+        const char *number, *unit;
+    } cases[] = {
+        {-3.00000000000018e-6, "-3", "мкc"},
+        {0, "0", "c"},
+        {2.5e-4, "250", "мкc"},
+        {-0.0125, "-12.5", "мc"},
+        {12.3456789, "12.3457", "c"},
+        {1e-13, "1E-7", "мкc"},
         {1.234567e20, "1.23457E20", "c"},
     };
     for (const auto& c : cases) {
@@ -162,7 +184,10 @@ TEST(FormatRough, SixDigitsInTheProgramsNumberText) {
 }
 
 TEST(ByteTexts, TheThreeCopyFormats) {
-    const struct { ControllerBytes bytes; const char *hex, *c, *binary; } cases[] = {
+    const struct {
+        ControllerBytes bytes;
+        const char *hex, *c, *binary;
+    } cases[] = {
         {{0x24, 0xF9, 0x3E}, "24 F9 3E", "{0x24, 0xF9, 0x3E}", "00100100 11111001 00111110"},
         {{0x00, 0x07, 0xFF}, "00 07 FF", "{0x00, 0x07, 0xFF}", "00000000 00000111 11111111"},
     };

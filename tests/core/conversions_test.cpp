@@ -12,13 +12,24 @@ constexpr FrequencyUnit MHz = FrequencyUnit::Megahertz, kHz = FrequencyUnit::Kil
 }  // namespace
 
 TEST(PeriodToFrequency, ReciprocalWithUnitSteps) {
-    const struct { double period; TimeUnit unit; const char* value; FrequencyUnit result; } cases[] = {
-        {1, us, "1", MHz},         {0.5, us, "2", MHz},
-        {4, us, "250", kHz},       {3, us, "333.333333333333", kHz},
-        {1000, us, "1", kHz},      {2000, us, "500", Hz},
-        {0.0001, us, "10000", MHz}, {5, ms, "200", Hz},
-        {0.1, ms, "10", kHz},      {1500, ms, "0.666666666666667", Hz},
-        {3, s, "0.333333333333333", Hz}, {0.0000005, s, "2000000", Hz},
+    const struct {
+        double period;
+        TimeUnit unit;
+        const char* value;
+        FrequencyUnit result;
+    } cases[] = {
+        {1, us, "1", MHz},
+        {0.5, us, "2", MHz},
+        {4, us, "250", kHz},
+        {3, us, "333.333333333333", kHz},
+        {1000, us, "1", kHz},
+        {2000, us, "500", Hz},
+        {0.0001, us, "10000", MHz},
+        {5, ms, "200", Hz},
+        {0.1, ms, "10", kHz},
+        {1500, ms, "0.666666666666667", Hz},
+        {3, s, "0.333333333333333", Hz},
+        {0.0000005, s, "2000000", Hz},
         {-2, us, "-500000", Hz},
     };
     for (const auto& c : cases) {
@@ -29,10 +40,15 @@ TEST(PeriodToFrequency, ReciprocalWithUnitSteps) {
 }
 
 TEST(FrequencyToPeriod, ReciprocalWithUnitSteps) {
-    const struct { double frequency; FrequencyUnit unit; const char* value; TimeUnit result; } cases[] = {
-        {50, Hz, "20", ms},    {5000, Hz, "200", us},  {0.5, Hz, "2", s},
-        {1, Hz, "1", s},       {2, MHz, "0.5", us},    {3, kHz, "333.333333333333", us},
-        {0.25, kHz, "4", ms},  {2000, kHz, "0.5", us}, {0.0004, MHz, "2500", us},
+    const struct {
+        double frequency;
+        FrequencyUnit unit;
+        const char* value;
+        TimeUnit result;
+    } cases[] = {
+        {50, Hz, "20", ms},   {5000, Hz, "200", us},  {0.5, Hz, "2", s},
+        {1, Hz, "1", s},      {2, MHz, "0.5", us},    {3, kHz, "333.333333333333", us},
+        {0.25, kHz, "4", ms}, {2000, kHz, "0.5", us}, {0.0004, MHz, "2500", us},
     };
     for (const auto& c : cases) {
         const Period p = FrequencyToPeriod(c.frequency, c.unit);
@@ -56,7 +72,10 @@ TEST(Conversions, ZeroAndTinyInputsFail) {
 
 TEST(Conversions, AThousandfoldStepBeyondTheRangeOverflowsWhateverTheSign) {
     // Negative reciprocals are below 1 and take every step open to them.
-    const struct { double value; int unit; } cases[] = {
+    const struct {
+        double value;
+        int unit;
+    } cases[] = {
         {-1e-306, 0}, {-1e-306, 1}, {-1e-303, 0}, {-1.5e-303, 0}, {-2e-306, 1},
     };
     for (const auto& c : cases) {
@@ -70,9 +89,15 @@ TEST(Conversions, AThousandfoldStepBeyondTheRangeOverflowsWhateverTheSign) {
 }
 
 TEST(ComputeDutyRatio, PeriodOverDurationInSeconds) {
-    const struct { double p; TimeUnit pu; double d; TimeUnit du; const char* ratio; } cases[] = {
-        {100, us, 25, us, "4"},   {1, ms, 300, us, "3.33333333333333"}, {20, ms, 1, s, "0.02"},
-        {1, s, 0.5, ms, "2000"},  {0, us, 5, us, "0"},
+    const struct {
+        double p;
+        TimeUnit pu;
+        double d;
+        TimeUnit du;
+        const char* ratio;
+    } cases[] = {
+        {100, us, 25, us, "4"}, {1, ms, 300, us, "3.33333333333333"}, {20, ms, 1, s, "0.02"}, {1, s, 0.5, ms, "2000"},
+        {0, us, 5, us, "0"},
     };
     for (const auto& c : cases) {
         const auto r = ComputeDutyRatio(c.p, c.pu, c.d, c.du);

@@ -15,15 +15,20 @@ TEST(FormatDecimal, SignAndNoPadding) {
 }
 
 TEST(FormatHex, AtLeastTwoUpperCaseDigits) {
-    const struct { std::int32_t value; const char* text; } cases[] = {
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {
         {0, "00"}, {10, "0A"}, {36, "24"}, {255, "FF"}, {300, "12C"}, {-1, "FFFFFFFF"}, {0x7FFFFFFF, "7FFFFFFF"}};
     for (const auto& c : cases) EXPECT_EQ(FormatHex(c.value), c.text) << c.value;
 }
 
 TEST(FormatBinary8, EightPositionsForAByte) {
-    const struct { std::int32_t value; const char* text; } cases[] = {
-        {0, "00000000"}, {1, "00000001"}, {5, "00000101"}, {128, "10000000"},
-        {170, "10101010"}, {255, "11111111"}, {36, "00100100"}};
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {{0, "00000000"},   {1, "00000001"},   {5, "00000101"}, {128, "10000000"},
+                 {170, "10101010"}, {255, "11111111"}, {36, "00100100"}};
     for (const auto& c : cases) EXPECT_EQ(FormatBinary8(c.value), c.text) << c.value;
 }
 
@@ -40,7 +45,11 @@ using FormatAutoRangedTimeTest = WithSeparator;
 
 TEST_F(FormatAutoRangedTimeTest, UnitChosenBySizeWithStrictThresholds) {
     const std::string s = "c", ms = "\u043Cc", us = "\u043C\u043Ac";
-    const struct { double t; const char* number; std::string unit; } cases[] = {
+    const struct {
+        double t;
+        const char* number;
+        std::string unit;
+    } cases[] = {
         {20.48, "20,48", s},
         {10.000000000000002, "10", s},
         {10, "10000", ms},

@@ -8,7 +8,10 @@ using namespace tirvalo;
 using FormatNumberTest = WithSeparator;
 
 TEST_F(FormatNumberTest, LayoutWithTheComma) {
-    const struct { long double value; const char* text; } cases[] = {
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
         {0, "0"},
         {-0.0, "0"},
         {0.25, "0,25"},
@@ -64,10 +67,10 @@ TEST_F(FormatNumberTest, SixteenthDigitRoundsHalfUpFromTheEighteenDigitImage) {
 }
 
 TEST_F(FormatNumberTest, ExponentBoundariesOfTheFixedLayout) {
-    EXPECT_EQ(FormatNumber(0.001), "0,001");      // E = -2
-    EXPECT_EQ(FormatNumber(0.00012), "0,00012");  // E = -3
-    EXPECT_EQ(FormatNumber(0.000012), "1,2E-5");  // E = -4
-    EXPECT_EQ(FormatNumber(123456789012345e0), "123456789012345");  // E = 15
+    EXPECT_EQ(FormatNumber(0.001), "0,001");                             // E = -2
+    EXPECT_EQ(FormatNumber(0.00012), "0,00012");                         // E = -3
+    EXPECT_EQ(FormatNumber(0.000012), "1,2E-5");                         // E = -4
+    EXPECT_EQ(FormatNumber(123456789012345e0), "123456789012345");       // E = 15
     EXPECT_EQ(FormatNumber(1234567890123456e0), "1,23456789012346E15");  // E = 16
 }
 

@@ -12,15 +12,27 @@ using namespace tirvalo;
 using HeaderExamples = WithSeparator;
 
 TEST_F(HeaderExamples, NumberText) {
-    const struct { long double value; const char* text; } formatted[] = {
-        {0.25, "0,25"},     {1.0L / 3, "0,333333333333333"}, {-2.5, "-2,5"},
-        {0.0001, "0,0001"}, {0.00001, "1E-5"},               {1.5e-10, "1,5E-10"},
-        {999999999999999.0, "999999999999999"},               {1e15, "1E15"},
-        {1000000000000005.0, "1,00000000000001E15"},          {-0.0, "0"},
+    const struct {
+        long double value;
+        const char* text;
+    } formatted[] = {
+        {0.25, "0,25"},
+        {1.0L / 3, "0,333333333333333"},
+        {-2.5, "-2,5"},
+        {0.0001, "0,0001"},
+        {0.00001, "1E-5"},
+        {1.5e-10, "1,5E-10"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E15"},
+        {1000000000000005.0, "1,00000000000001E15"},
+        {-0.0, "0"},
     };
     for (const auto& c : formatted) EXPECT_EQ(FormatNumber(c.value), c.text);
 
-    const struct { const char* text; double value; } parsed[] = {
+    const struct {
+        const char* text;
+        double value;
+    } parsed[] = {
         {" 12,5 ", 12.5}, {"+7", 7}, {"-3,25E+2", -325}, {"1E", 1}, {",", 0}, {",5", 0.5}, {"1e-400", 0},
     };
     for (const auto& c : parsed) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
@@ -35,8 +47,13 @@ TEST_F(HeaderExamples, NumberText) {
     EXPECT_EQ(FormatHex(36), "24");
     EXPECT_EQ(FormatHex(5), "05");
     EXPECT_EQ(FormatBinary8(36), "00100100");
-    const struct { double seconds; const char *number, *unit; } times[] = {
-        {0.001024, "1024", "мкc"}, {0.1024, "102,4", "мc"}, {341.5, "341,5", "c"},
+    const struct {
+        double seconds;
+        const char *number, *unit;
+    } times[] = {
+        {0.001024, "1024", "мкc"},
+        {0.1024, "102,4", "мc"},
+        {341.5, "341,5", "c"},
     };
     for (const auto& t : times) {
         EXPECT_EQ(FormatAutoRangedTime(t.seconds).number, t.number);
@@ -45,9 +62,9 @@ TEST_F(HeaderExamples, NumberText) {
 }
 
 TEST_F(HeaderExamples, ControllerBytes) {
-    const auto s = std::get<TimerSettings>(CalculateTimerSettings(
-        ToHertz(4, FrequencyUnit::Megahertz), ToSeconds(1000, TimeUnit::Microsecond),
-        ToSeconds(250, TimeUnit::Microsecond), false, false));
+    const auto s = std::get<TimerSettings>(CalculateTimerSettings(ToHertz(4, FrequencyUnit::Megahertz),
+                                                                  ToSeconds(1000, TimeUnit::Microsecond),
+                                                                  ToSeconds(250, TimeUnit::Microsecond), false, false));
     EXPECT_EQ(s.Prescaler, 4);
     EXPECT_EQ(s.ControlByte, 0x24);
     EXPECT_EQ(s.PeriodByte, 249);

@@ -9,17 +9,19 @@ using namespace tirvalo;
 using ParseNumberTest = WithSeparator;
 
 TEST_F(ParseNumberTest, AcceptedTextsWithTheComma) {
-    const struct { const char* text; double value; } cases[] = {
-        {" 12,5 ", 12.5}, {"+7", 7},       {"-3,25E+2", -325}, {"1e5", 100000},
-        {"1e0005", 100000}, {"1E", 1},     {"1e+", 1},         {",", 0},
-        {"5,", 5},         {",5", 0.5},    {"1e-400", 0},      {"000", 0},
-        {"0,1", 0.1},      {"1e-5", 1e-5}, {"123456789012345678", 123456789012345678.0},
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {" 12,5 ", 12.5}, {"+7", 7},  {"-3,25E+2", -325}, {"1e5", 100000}, {"1e0005", 100000},
+        {"1E", 1},        {"1e+", 1}, {",", 0},           {"5,", 5},       {",5", 0.5},
+        {"1e-400", 0},    {"000", 0}, {"0,1", 0.1},       {"1e-5", 1e-5},  {"123456789012345678", 123456789012345678.0},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
 }
 
 TEST_F(ParseNumberTest, RejectedTextsQuoteTheWholeText) {
-    const char* cases[] = {"",    "   ",  "-",     "- 5",    "E5", "12.5", "1 000",
+    const char* cases[] = {"",       "   ", "-",      "- 5",  "E5",  "12.5", "1 000",
                            "12,5,3", "\t5", "1e5000", "1,,5", "5 a", "1e5 5"};
     for (const char* text : cases) {
         try {
@@ -84,7 +86,10 @@ TEST_F(ParseNumberTest, ExtendedStepsThenOneRoundingToDouble) {
     // the extended quotient (k = -15, -23, -34) or the split power
     // (10^4 * 10^32, 10^18 * 10^64) is rounded to 64 bits before it is
     // rounded to 53.
-    const struct { const char* text; double value; } cases[] = {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
         {"20192942839946598e-15", 0x1.43164b3b39168p+4},
         {"2481436741006689e-23", 0x1.aa4ebdf49202ep-26},
         {"29472293511097426e-34", 0x1.b2ef2d456442ap-59},

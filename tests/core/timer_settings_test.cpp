@@ -46,7 +46,17 @@ const Row kRows[] = {
     {{"16383", Hz}, {"1", s}, {"0.5", s}, false, false, 16, 254, 127, 56, "1.00006103888177", "0.000976622108282976"},
     {{"4", MHz}, {"0", us}, {"0", us}, false, false, 1, 255, 0, 0, "0.000256", "2.5E-7"},
     {{"4", MHz}, {"0.5", us}, {"0.1", us}, false, false, 1, 0, 0, 0, "0.000256", "2.5E-7"},
-    {{"3", Hz}, {"341.3333333333333", s}, {"0", s}, false, false, 1, 255, 0, 0, "341.333333333333", "0.333333333333333"},
+    {{"3", Hz},
+     {"341.3333333333333", s},
+     {"0", s},
+     false,
+     false,
+     1,
+     255,
+     0,
+     0,
+     "341.333333333333",
+     "0.333333333333333"},
     {{"1", Hz}, {"0.0000000000000001", s}, {"0", s}, false, false, 1, 255, 0, 0, "1024", "1"},
 };
 
@@ -81,7 +91,10 @@ TEST(CalculateTimerSettings, ThreeRowsTellTheExtendedStepsFromDoubleOnes) {
 }
 
 TEST(CalculateTimerSettings, RefusalsInTheirOrder) {
-    const struct { double F, T, D; Refusal refusal; } cases[] = {
+    const struct {
+        double F, T, D;
+        Refusal refusal;
+    } cases[] = {
         {0, 1e-3, 1e-4, Refusal::ZeroClock},
         {-0.0, -1, -1, Refusal::ZeroClock},
         {-4e6, 1e-3, 1e-4, Refusal::NegativeValue},

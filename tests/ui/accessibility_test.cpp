@@ -33,18 +33,39 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("readOnly");
         const int text = QAccessible::EditableText, combo = QAccessible::ComboBox;
-        QTest::newRow("period") << "Edit11" << text << "Период импульсов:" << "" << "" << false;
-        QTest::newRow("clock") << "Edit10" << text << "Тактовая частота:" << "" << "" << false;
-        QTest::newRow("period unit") << "ComboBox2" << combo << "Единица периода, мкс" << "мкс" << "" << false;
-        QTest::newRow("frequency unit") << "ComboBox4" << combo << "Единица частоты, МГц" << "МГц" << "" << false;
-        QTest::newRow("duration unit") << "ComboBox3" << combo << "Единица длительности, мкс" << "мкс" << "" << false;
-        QTest::newRow("clock unit") << "ComboBox1" << combo << "Единица тактовой частоты, МГц" << "МГц" << "" << false;
-        QTest::newRow("duty ratio") << "Edit14" << text << "Скважность:" << "0" << "" << true;
-        QTest::newRow("prescaler") << "Edit19" << text << "Предделитель:" << "" << "" << true;
-        QTest::newRow("step unit") << "Edit17" << text << "Единица шага длительности" << "мкс" << "микросекунды" << true;
-        QTest::newRow("longest period unit")
-            << "Edit18" << text << "Единица максимального периода" << "мкс" << "микросекунды" << true;
-        QTest::newRow("byte 2 hex") << "Edit8" << text << "Байт 2, hex" << "0" << "" << true;
+        QTest::newRow("period") << "Edit11" << text << "Период импульсов:"
+                                << ""
+                                << "" << false;
+        QTest::newRow("clock") << "Edit10" << text << "Тактовая частота:"
+                               << ""
+                               << "" << false;
+        QTest::newRow("period unit") << "ComboBox2" << combo << "Единица периода, мкс"
+                                     << "мкс"
+                                     << "" << false;
+        QTest::newRow("frequency unit") << "ComboBox4" << combo << "Единица частоты, МГц"
+                                        << "МГц"
+                                        << "" << false;
+        QTest::newRow("duration unit") << "ComboBox3" << combo << "Единица длительности, мкс"
+                                       << "мкс"
+                                       << "" << false;
+        QTest::newRow("clock unit") << "ComboBox1" << combo << "Единица тактовой частоты, МГц"
+                                    << "МГц"
+                                    << "" << false;
+        QTest::newRow("duty ratio") << "Edit14" << text << "Скважность:"
+                                    << "0"
+                                    << "" << true;
+        QTest::newRow("prescaler") << "Edit19" << text << "Предделитель:"
+                                   << ""
+                                   << "" << true;
+        QTest::newRow("step unit") << "Edit17" << text << "Единица шага длительности"
+                                   << "мкс"
+                                   << "микросекунды" << true;
+        QTest::newRow("longest period unit") << "Edit18" << text << "Единица максимального периода"
+                                             << "мкс"
+                                             << "микросекунды" << true;
+        QTest::newRow("byte 2 hex") << "Edit8" << text << "Байт 2, hex"
+                                    << "0"
+                                    << "" << true;
     }
     void eachControlReads() {
         QFETCH(QString, control);
@@ -57,8 +78,11 @@ private slots:
         QVERIFY(a);
         QCOMPARE(int(a->role()), role);
         QCOMPARE(a->text(QAccessible::Name), name);
-        if (role == QAccessible::ComboBox) QCOMPARE(a->text(QAccessible::Value), value);
-        else QCOMPARE(a->textInterface() ? a->textInterface()->text(0, a->textInterface()->characterCount()) : QString(), value);
+        if (role == QAccessible::ComboBox)
+            QCOMPARE(a->text(QAccessible::Value), value);
+        else
+            QCOMPARE(a->textInterface() ? a->textInterface()->text(0, a->textInterface()->characterCount()) : QString(),
+                     value);
         QCOMPARE(a->text(QAccessible::Description), description);
         const QAccessible::State s = a->state();
         QCOMPARE(bool(s.readOnly), readOnly);
@@ -123,7 +147,8 @@ private slots:
         std::unique_ptr<QMenu> menu(f()->Edit11->createStandardContextMenu());
         QStringList texts;
         for (QAction* action : menu->actions())
-            if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);  // without the shortcut
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);  // without the shortcut
         QVERIFY(texts.size() >= 6);
         for (const QString& text : texts) {
             QVERIFY2(!text.contains(QRegularExpression("[A-Za-z]{3,}")), qPrintable(text));

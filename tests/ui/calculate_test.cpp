@@ -43,8 +43,8 @@ private slots:
 
     void workedExampleWithUntouchedUnits() {
         Calculate("4", "1000", "250");
-        QCOMPARE(Results(), QStringList({"1:4", "00100100", "36", "24", "11111001", "249", "F9", "00111110", "62",
-                                         "3E", "1024", "мкc", "1", "мкc"}));
+        QCOMPARE(Results(), QStringList({"1:4", "00100100", "36", "24", "11111001", "249", "F9", "00111110", "62", "3E",
+                                         "1024", "мкc", "1", "мкc"}));
         // The unit texts of results end in a Latin c.
         QVERIFY(f()->Edit18->text().endsWith(QLatin1Char('c')));
         QCOMPARE(f()->Edit14->text(), QString("4"));
@@ -62,8 +62,8 @@ private slots:
         QTest::keyClick(f()->CheckBox1, Qt::Key_Space);
         QVERIFY(f()->CheckBox1->isChecked());
         Calculate("8", "2", "1");
-        QCOMPARE(Results(), QStringList({"1:16", "10001000", "136", "88", "11111001", "249", "F9", "01111101",
-                                         "125", "7D", "2048", "мкc", "2", "мкc"}));
+        QCOMPARE(Results(), QStringList({"1:16", "10001000", "136", "88", "11111001", "249", "F9", "01111101", "125",
+                                         "7D", "2048", "мкc", "2", "мкc"}));
     }
 
     void clockInKilohertzAndAFractionalDuration() {
@@ -72,8 +72,8 @@ private slots:
         TypeText(f()->ComboBox1, "к");
         for (UnitSelector* s : {f()->ComboBox2, f()->ComboBox3}) s->selectItem(1);
         Calculate("10", "50", "12,5");
-        QCOMPARE(Results(), QStringList({"1:1", "00010000", "16", "10", "01111100", "124", "7C", "00011111", "31",
-                                         "1F", "102,4", "мc", "100", "мкc"}));
+        QCOMPARE(Results(), QStringList({"1:1", "00010000", "16", "10", "01111100", "124", "7C", "00011111", "31", "1F",
+                                         "102,4", "мc", "100", "мкc"}));
     }
 
     void aSelectorWithoutASelectedItemCountsAsItsFirstUnit() {
@@ -95,19 +95,49 @@ private slots:
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("report");
-        QTest::newRow("all empty") << "" << "" << "" << kEmptyClock << "";
-        QTest::newRow("empty clock, rest fine") << "" << "1000" << "250" << kEmptyClock << "";
-        QTest::newRow("empty clock, period no number") << "" << "1,,2" << "" << kEmptyClock << "";
-        QTest::newRow("clock no number") << "4,,0" << "1,,2" << "" << "" << NotANumber("4,,0");
-        QTest::newRow("zero clock, period empty") << "0" << "" << "" << kZeroClock << "";
-        QTest::newRow("000, period no number") << "000" << "1,,2" << "" << kZeroClock << "";
-        QTest::newRow("separator alone") << "," << "1000" << "250" << kZeroClock << "";
-        QTest::newRow("period empty") << "4" << "" << "250" << "" << NotANumber("");
-        QTest::newRow("period no number, duration too") << "4" << "1,,2" << "3,,4" << "" << NotANumber("1,,2");
-        QTest::newRow("duration empty") << "4" << "1000" << "" << "" << NotANumber("");
-        QTest::newRow("period too long") << "4" << "5000" << "250" << kPeriodTooLong << "";
-        QTest::newRow("period too long, duration too") << "4" << "5000" << "9000" << kPeriodTooLong << "";
-        QTest::newRow("duration of the longest period") << "4" << "1000" << "1024" << kDurationTooLong << "";
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << kEmptyClock << "";
+        QTest::newRow("empty clock, rest fine") << ""
+                                                << "1000"
+                                                << "250" << kEmptyClock << "";
+        QTest::newRow("empty clock, period no number") << ""
+                                                       << "1,,2"
+                                                       << "" << kEmptyClock << "";
+        QTest::newRow("clock no number") << "4,,0"
+                                         << "1,,2"
+                                         << ""
+                                         << "" << NotANumber("4,,0");
+        QTest::newRow("zero clock, period empty") << "0"
+                                                  << ""
+                                                  << "" << kZeroClock << "";
+        QTest::newRow("000, period no number") << "000"
+                                               << "1,,2"
+                                               << "" << kZeroClock << "";
+        QTest::newRow("separator alone") << ","
+                                         << "1000"
+                                         << "250" << kZeroClock << "";
+        QTest::newRow("period empty") << "4"
+                                      << ""
+                                      << "250"
+                                      << "" << NotANumber("");
+        QTest::newRow("period no number, duration too") << "4"
+                                                        << "1,,2"
+                                                        << "3,,4"
+                                                        << "" << NotANumber("1,,2");
+        QTest::newRow("duration empty") << "4"
+                                        << "1000"
+                                        << ""
+                                        << "" << NotANumber("");
+        QTest::newRow("period too long") << "4"
+                                         << "5000"
+                                         << "250" << kPeriodTooLong << "";
+        QTest::newRow("period too long, duration too") << "4"
+                                                       << "5000"
+                                                       << "9000" << kPeriodTooLong << "";
+        QTest::newRow("duration of the longest period") << "4"
+                                                        << "1000"
+                                                        << "1024" << kDurationTooLong << "";
     }
     void faultsInTheirOrder() {
         QFETCH(QString, clock);
@@ -140,11 +170,22 @@ private slots:
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("report");
-        QTest::newRow("negative clock") << "-4" << "1000" << kNegative << "";
-        QTest::newRow("negative period") << "4" << "-1000" << kNegative << "";
-        QTest::newRow("clock overflows in hertz") << "1e305" << "1000" << "" << "Floating point overflow.";
-        QTest::newRow("clock beyond doubles") << "1e400" << "1000" << "" << "Floating point overflow.";
-        QTest::newRow("longest period overflows") << "1e-312" << "0" << "" << "Floating point overflow.";
+        QTest::newRow("negative clock") << "-4"
+                                        << "1000" << kNegative << "";
+        QTest::newRow("negative period") << "4"
+                                         << "-1000" << kNegative << "";
+        QTest::newRow("clock overflows in hertz") << "1e305"
+                                                  << "1000"
+                                                  << ""
+                                                  << "Floating point overflow.";
+        QTest::newRow("clock beyond doubles") << "1e400"
+                                              << "1000"
+                                              << ""
+                                              << "Floating point overflow.";
+        QTest::newRow("longest period overflows") << "1e-312"
+                                                  << "0"
+                                                  << ""
+                                                  << "Floating point overflow.";
     }
     void pastedNegativeAndAbsurdInputs() {
         QFETCH(QString, clock);

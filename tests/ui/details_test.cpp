@@ -94,7 +94,10 @@ private slots:
     void aReaderHearsEachValueWithWhatItIs() {
         calculate("4", "999", "250");
         DetailsWindow* d = f()->showDetails();
-        const struct { QWidget* w; const char *name, *description; } cases[] = {
+        const struct {
+            QWidget* w;
+            const char *name, *description;
+        } cases[] = {
             {d->periodAchieved, "996 мкc", "Период, получится"},
             {d->periodDeviation, "-3 мкc (-0,3003 %)", "Период, отклонение"},
             {d->durationWanted, "250 мкc", "Длительность, задано"},
@@ -130,7 +133,10 @@ private slots:
     void copiesEachFormat() {
         calculate("4", "1000", "250");
         DetailsWindow* d = f()->showDetails();
-        const struct { QPushButton* button; const char* text; } cases[] = {
+        const struct {
+            QPushButton* button;
+            const char* text;
+        } cases[] = {
             {d->copyHexButton, "24 F9 3E"},
             {d->copyCButton, "{0x24, 0xF9, 0x3E}"},
             {d->copyBinaryButton, "00100100 11111001 00111110"},
@@ -176,22 +182,28 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("the Overview bytes at 4 МГц") << QStringList{"24", "0xF9", "3e", "4"}
-            << QString::fromUtf8("Период 1000 мкc, частота 1 кГц, длительность 250 мкc, скважность 4.") << "" << "";
+        QTest::newRow("the Overview bytes at 4 МГц")
+            << QStringList{"24", "0xF9", "3e", "4"}
+            << QString::fromUtf8("Период 1000 мкc, частота 1 кГц, длительность 250 мкc, скважность 4.") << ""
+            << "";
         QTest::newRow("no clock") << QStringList{"E4", "7C", "0C", ""}
-            << QString::fromUtf8("Стереть EEPROM: да. Записать EEPROM: да. Предделитель 1:4") << "" << "";
+                                  << QString::fromUtf8("Стереть EEPROM: да. Записать EEPROM: да. Предделитель 1:4")
+                                  << ""
+                                  << "";
         QTest::newRow("not hex") << QStringList{"24", "G1", "3E", ""} << ""
-            << QString::fromUtf8("Байт 2: «G1» — не шестнадцатеричный байт (00..FF).") << "decodeByte2";
-        QTest::newRow("three digits") << QStringList{"24", "F9", "13E", ""} << ""
-            << QString::fromUtf8("Байт 3: «13E»") << "decodeByte3";
-        QTest::newRow("code 11") << QStringList{"0C", "0", "0", ""} << "" << QString::fromUtf8("Биты 3..2 байта 1 равны 11")
-                                 << "decodeByte1";
+                                 << QString::fromUtf8("Байт 2: «G1» — не шестнадцатеричный байт (00..FF).")
+                                 << "decodeByte2";
+        QTest::newRow("three digits") << QStringList{"24", "F9", "13E", ""} << "" << QString::fromUtf8("Байт 3: «13E»")
+                                      << "decodeByte3";
+        QTest::newRow("code 11") << QStringList{"0C", "0", "0", ""} << ""
+                                 << QString::fromUtf8("Биты 3..2 байта 1 равны 11") << "decodeByte1";
         QTest::newRow("low bits") << QStringList{"25", "0", "0", ""} << ""
                                   << QString::fromUtf8("Биты 1..0 байта 1 должны быть нулевыми.") << "decodeByte1";
         QTest::newRow("bad clock") << QStringList{"24", "F9", "3E", "1,,"} << ""
-            << QString::fromUtf8("Тактовая частота: '1,,' is not a valid floating point value.") << "decodeClock";
+                                   << QString::fromUtf8("Тактовая частота: '1,,' is not a valid floating point value.")
+                                   << "decodeClock";
         QTest::newRow("zero clock") << QStringList{"24", "F9", "3E", "0"} << ""
-            << QString::fromUtf8("Тактовая частота должна быть больше нуля.") << "decodeClock";
+                                    << QString::fromUtf8("Тактовая частота должна быть больше нуля.") << "decodeClock";
     }
     void decodesAndRejectsBadInputAtTheField() {
         QFETCH(QStringList, input);
@@ -205,8 +217,10 @@ private slots:
         for (int i = 0; i < 4; ++i) fields[i]->setText(input[i]);
         d->decodeButton->click();
         QVERIFY2(d->decodeResult->text().contains(result), qPrintable(d->decodeResult->text()));
-        if (error.isEmpty()) QVERIFY2(d->decodeError->text().isEmpty(), qPrintable(d->decodeError->text()));
-        else QVERIFY2(d->decodeError->text().startsWith(error), qPrintable(d->decodeError->text()));
+        if (error.isEmpty())
+            QVERIFY2(d->decodeError->text().isEmpty(), qPrintable(d->decodeError->text()));
+        else
+            QVERIFY2(d->decodeError->text().startsWith(error), qPrintable(d->decodeError->text()));
         if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         if (!error.isEmpty()) QVERIFY(d->decodeResult->text().isEmpty());
     }

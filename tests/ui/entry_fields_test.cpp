@@ -1,11 +1,11 @@
 // Typing into the four entry fields: the editing rule, the period and
 // frequency following each other, and the duty ratio.
+#include <QtTest/qtestspontaneevent.h>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 #include "form_fixture.h"
@@ -32,17 +32,18 @@ private slots:
         QTest::addColumn<QChar>("key");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("caret");
-        const struct { const char* before; int start, length; QChar key; const char* after; int caret; } any[] = {
-            {"1250", 2, 0, '7', "12750", 3},
-            {"1250", 0, 0, '7', "71250", 1},
-            {"1250", 4, 0, '7', "12507", 5},
-            {"12345", 1, 3, '9', "192345", 2},
-            {"1,5", 3, 0, ',', "1,5,", 4},
-            {"1250", 2, 0, 'a', "1250", 2},
-            {"1250", 2, 0, '.', "1250", 2},
-            {"1250", 2, 0, QChar(0x0436), "1250", 2},
-            {"1250", 2, 0, ' ', "1250", 2},
-            {"1250", 2, 0, QChar(2), "1250", 2},  // Ctrl+B: a control character
+        const struct {
+            const char* before;
+            int start, length;
+            QChar key;
+            const char* after;
+            int caret;
+        } any[] = {
+            {"1250", 2, 0, '7', "12750", 3}, {"1250", 0, 0, '7', "71250", 1},
+            {"1250", 4, 0, '7', "12507", 5}, {"12345", 1, 3, '9', "192345", 2},
+            {"1,5", 3, 0, ',', "1,5,", 4},   {"1250", 2, 0, 'a', "1250", 2},
+            {"1250", 2, 0, '.', "1250", 2},  {"1250", 2, 0, QChar(0x0436), "1250", 2},
+            {"1250", 2, 0, ' ', "1250", 2},  {"1250", 2, 0, QChar(2), "1250", 2},  // Ctrl+B: a control character
         };
         const QStringList all = {"Edit10", "Edit11", "Edit12", "Edit13"};
         for (const QString& field : all)
@@ -52,13 +53,18 @@ private slots:
         for (const QString field : {"Edit11", "Edit12", "Edit13"}) {
             QTest::addRow("%s backspace over a selection", qPrintable(field))
                 << field << "12345" << 1 << 3 << kBackspace << "2345" << 0;
-            QTest::addRow("%s backspace at 0", qPrintable(field)) << field << "1250" << 0 << 0 << kBackspace << "1250" << 0;
-            QTest::addRow("%s backspace at 2", qPrintable(field)) << field << "1250" << 2 << 0 << kBackspace << "150" << 1;
+            QTest::addRow("%s backspace at 0", qPrintable(field))
+                << field << "1250" << 0 << 0 << kBackspace << "1250" << 0;
+            QTest::addRow("%s backspace at 2", qPrintable(field))
+                << field << "1250" << 2 << 0 << kBackspace << "150" << 1;
         }
-        QTest::addRow("Edit10 backspace over a selection") << "Edit10" << "12345" << 1 << 3 << kBackspace << "15" << 1;
-        QTest::addRow("Edit10 backspace at 2") << "Edit10" << "1250" << 2 << 0 << kBackspace << "150" << 1;
+        QTest::addRow("Edit10 backspace over a selection") << "Edit10"
+                                                           << "12345" << 1 << 3 << kBackspace << "15" << 1;
+        QTest::addRow("Edit10 backspace at 2") << "Edit10"
+                                               << "1250" << 2 << 0 << kBackspace << "150" << 1;
         // A selection made right to left starts at its left end all the same.
-        QTest::addRow("Edit11 selection made leftwards") << "Edit11" << "12345" << 4 << -3 << QChar('9') << "192345" << 2;
+        QTest::addRow("Edit11 selection made leftwards") << "Edit11"
+                                                         << "12345" << 4 << -3 << QChar('9') << "192345" << 2;
     }
     void editingRule() {
         QFETCH(QString, field);
@@ -71,10 +77,14 @@ private slots:
         InputField* e = Field(field);
         Focus(e);
         e->setText(before);
-        if (length) e->setSelection(start, length);
-        else e->setCursorPosition(start);
-        if (key == kBackspace) Backspace(e);
-        else TypeKey(e, KeyFor(key), QString(key));
+        if (length)
+            e->setSelection(start, length);
+        else
+            e->setCursorPosition(start);
+        if (key == kBackspace)
+            Backspace(e);
+        else
+            TypeKey(e, KeyFor(key), QString(key));
         QCOMPARE(e->text(), after);
         QCOMPARE(e->cursorPosition(), caret);
         QVERIFY(!e->hasSelectedText());
@@ -189,10 +199,14 @@ private slots:
         QTest::addColumn<int>("unit");
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("periodUnit");
-        QTest::newRow("50 Гц") << "50" << 2 << "20" << "мс";
-        QTest::newRow("2 МГц untouched") << "2" << -1 << "0,5" << "мкс";
-        QTest::newRow("5000 Гц") << "5000" << 2 << "200" << "мкс";
-        QTest::newRow("0,5 Гц") << "0,5" << 2 << "2" << "с";
+        QTest::newRow("50 Гц") << "50" << 2 << "20"
+                               << "мс";
+        QTest::newRow("2 МГц untouched") << "2" << -1 << "0,5"
+                                         << "мкс";
+        QTest::newRow("5000 Гц") << "5000" << 2 << "200"
+                                 << "мкс";
+        QTest::newRow("0,5 Гц") << "0,5" << 2 << "2"
+                                << "с";
     }
     void frequencyGivesPeriod() {
         QFETCH(QString, typed);
@@ -206,9 +220,8 @@ private slots:
         QCOMPARE(f()->ComboBox2->currentText(), periodUnit);
         // The ratio comes from the period text just written (2 мкс of duration).
         const double seconds = periodUnit == "мс" ? 1e-3 : periodUnit == "с" ? 1 : 1e-6;
-        QCOMPARE(f()->Edit14->text(),
-                 QString::fromStdString(tirvalo::FormatNumber(
-                     static_cast<double>(tirvalo::ParseNumber(period.toStdString()) * seconds / 2e-6))));
+        QCOMPARE(f()->Edit14->text(), QString::fromStdString(tirvalo::FormatNumber(static_cast<double>(
+                                          tirvalo::ParseNumber(period.toStdString()) * seconds / 2e-6))));
     }
 
     void zeroPeriodAndZeroDurationLeaveTheirDependents() {
@@ -282,7 +295,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("selected");
-        const struct { const char* name; Qt::Key key; const char* text; Qt::KeyboardModifiers mods; } keys[] = {
+        const struct {
+            const char* name;
+            Qt::Key key;
+            const char* text;
+            Qt::KeyboardModifiers mods;
+        } keys[] = {
             {"Alt+A", Qt::Key_A, "a", Qt::AltModifier},
             {"Alt+5", Qt::Key_5, "5", Qt::AltModifier},
             {"Alt+Shift+A", Qt::Key_A, "A", Qt::AltModifier | Qt::ShiftModifier},
@@ -308,12 +326,15 @@ private slots:
         InputField* e = Field(field);
         Focus(e);
         if (field != "Edit11") e->setText("1250");
-        if (selected) e->selectAll();
-        else e->setCursorPosition(1);
+        if (selected)
+            e->selectAll();
+        else
+            e->setCursorPosition(1);
         const QString selection = e->selectedText();
         const auto state = [&] {
-            return QStringList{f()->Edit10->text(), f()->Edit11->text(), f()->Edit12->text(), f()->Edit13->text(),
-                               f()->Edit14->text(), f()->ComboBox2->currentText(), f()->ComboBox4->currentText()};
+            return QStringList{f()->Edit10->text(),          f()->Edit11->text(), f()->Edit12->text(),
+                               f()->Edit13->text(),          f()->Edit14->text(), f()->ComboBox2->currentText(),
+                               f()->ComboBox4->currentText()};
         };
         const QStringList before = state();
         TypeKey(e, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));

@@ -40,7 +40,7 @@ public:
 
     TForm1* form = nullptr;
     QList<Shown> reports, boxes;
-    std::function<void()> whileBoxOpen;  // runs while a plain box is "open"
+    std::function<void()> whileBoxOpen;      // runs while a plain box is "open"
     bool windowDisabledDuringReport = true;  // for every report shown so far
 };
 

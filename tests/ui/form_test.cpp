@@ -30,33 +30,66 @@ private slots:
 
     void initialTexts() {
         const QList<QPair<QWidget*, QString>> expected = {
-            {f()->Label21, "Автор: Tirvalo,"}, {f()->Label22, "https://example.org"},
-            {f()->Label20, QString(130, '-')}, {f()->Label13, QString(130, '-')}, {f()->Label8, QString(129, '-')},
-            {f()->CheckBox1, "Стереть данные из EEPROM"}, {f()->CheckBox2, "Записать данные в EEPROM"},
-            {f()->Label9, "Период импульсов:"}, {f()->Label11, "Частота импульсов:"},
-            {f()->Label7, "Длительность имп:"}, {f()->Label12, "Скважность:"}, {f()->Label10, "Тактовая частота:"},
-            {f()->Button1, "Рассчитать"}, {f()->Label18, "Предделитель:"},
-            {f()->Label16, "Минимальная длительность импульсов:"}, {f()->Label14, "(шаг длительности)"},
-            {f()->Label15, "Максимальный период импульсов:"}, {f()->Label19, "(с текущим значением предделителя)"},
-            {f()->Label17, "Данные для загрузки в контроллер:"}, {f()->Label4, "bin"}, {f()->Label5, "dec"},
-            {f()->Label6, "hex"}, {f()->Label1, "Байт 1:"}, {f()->Label2, "Байт 2:"}, {f()->Label3, "Байт 3:"},
-            {f()->Edit10, ""}, {f()->Edit11, ""}, {f()->Edit12, ""}, {f()->Edit13, ""}, {f()->Edit14, "0"},
-            {f()->Edit19, ""}, {f()->Edit16, "0"}, {f()->Edit17, "мкс"}, {f()->Edit15, "0"}, {f()->Edit18, "мкс"},
-            {f()->Edit1, "00000000"}, {f()->Edit2, "00000000"}, {f()->Edit3, "00000000"},
-            {f()->Edit4, "0"}, {f()->Edit5, "0"}, {f()->Edit6, "0"}, {f()->Edit7, "0"}, {f()->Edit8, "0"},
+            {f()->Label21, "Автор: Tirvalo,"},
+            {f()->Label22, "https://example.org"},
+            {f()->Label20, QString(130, '-')},
+            {f()->Label13, QString(130, '-')},
+            {f()->Label8, QString(129, '-')},
+            {f()->CheckBox1, "Стереть данные из EEPROM"},
+            {f()->CheckBox2, "Записать данные в EEPROM"},
+            {f()->Label9, "Период импульсов:"},
+            {f()->Label11, "Частота импульсов:"},
+            {f()->Label7, "Длительность имп:"},
+            {f()->Label12, "Скважность:"},
+            {f()->Label10, "Тактовая частота:"},
+            {f()->Button1, "Рассчитать"},
+            {f()->Label18, "Предделитель:"},
+            {f()->Label16, "Минимальная длительность импульсов:"},
+            {f()->Label14, "(шаг длительности)"},
+            {f()->Label15, "Максимальный период импульсов:"},
+            {f()->Label19, "(с текущим значением предделителя)"},
+            {f()->Label17, "Данные для загрузки в контроллер:"},
+            {f()->Label4, "bin"},
+            {f()->Label5, "dec"},
+            {f()->Label6, "hex"},
+            {f()->Label1, "Байт 1:"},
+            {f()->Label2, "Байт 2:"},
+            {f()->Label3, "Байт 3:"},
+            {f()->Edit10, ""},
+            {f()->Edit11, ""},
+            {f()->Edit12, ""},
+            {f()->Edit13, ""},
+            {f()->Edit14, "0"},
+            {f()->Edit19, ""},
+            {f()->Edit16, "0"},
+            {f()->Edit17, "мкс"},
+            {f()->Edit15, "0"},
+            {f()->Edit18, "мкс"},
+            {f()->Edit1, "00000000"},
+            {f()->Edit2, "00000000"},
+            {f()->Edit3, "00000000"},
+            {f()->Edit4, "0"},
+            {f()->Edit5, "0"},
+            {f()->Edit6, "0"},
+            {f()->Edit7, "0"},
+            {f()->Edit8, "0"},
             {f()->Edit9, "0"},
         };
         for (const auto& [widget, text] : expected) {
             QString actual;
-            if (auto* l = qobject_cast<QLabel*>(widget)) actual = l->text();
-            else if (auto* e = qobject_cast<QLineEdit*>(widget)) actual = e->text();
-            else if (auto* b = qobject_cast<QAbstractButton*>(widget)) actual = b->text();
+            if (auto* l = qobject_cast<QLabel*>(widget))
+                actual = l->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(widget))
+                actual = e->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+                actual = b->text();
             QCOMPARE(actual, text);
         }
         // Cyrillic с in the selector items, small г in the first pulse-frequency item.
-        const QList<QPair<UnitSelector*, QStringList>> selectors = {
-            {f()->ComboBox1, {"МГц", "кГц", "Гц"}}, {f()->ComboBox2, {"мкс", "мс", "с"}},
-            {f()->ComboBox3, {"мкс", "мс", "с"}}, {f()->ComboBox4, {"Мгц", "кГц", "Гц"}}};
+        const QList<QPair<UnitSelector*, QStringList>> selectors = {{f()->ComboBox1, {"МГц", "кГц", "Гц"}},
+                                                                    {f()->ComboBox2, {"мкс", "мс", "с"}},
+                                                                    {f()->ComboBox3, {"мкс", "мс", "с"}},
+                                                                    {f()->ComboBox4, {"Мгц", "кГц", "Гц"}}};
         const QStringList initial = {"МГц", "мкс", "мкс", "МГц"};
         for (int i = 0; i < selectors.size(); ++i) {
             UnitSelector* s = selectors[i].first;
@@ -79,10 +112,10 @@ private slots:
     }
 
     void tabOrder() {
-        const QStringList expected = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
-                                      "CheckBox1", "CheckBox2", "Edit10", "ComboBox1", "Edit11", "ComboBox2",
-                                      "Edit13", "ComboBox4", "Edit12", "ComboBox3", "Edit14", "Edit16", "Edit17",
-                                      "Button1", "Edit15", "Edit18", "Edit19", "Edit1"};
+        const QStringList expected = {
+            "Edit2",     "Edit3",  "Edit4",     "Edit5",   "Edit6",     "Edit7",  "Edit8",     "Edit9",  "CheckBox1",
+            "CheckBox2", "Edit10", "ComboBox1", "Edit11",  "ComboBox2", "Edit13", "ComboBox4", "Edit12", "ComboBox3",
+            "Edit14",    "Edit16", "Edit17",    "Button1", "Edit15",    "Edit18", "Edit19",    "Edit1"};
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -182,17 +215,28 @@ private slots:
     void reportAppendsAFullStopAfterCharactersAboveIt_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("cyrillic") << "ошибка" << "ошибка.";
-        QTest::newRow("digit") << "code 7" << "code 7.";
-        QTest::newRow("colon") << "note:" << "note:.";
-        QTest::newRow("question") << "why?" << "why?.";
-        QTest::newRow("full stop") << "done." << "done.";
-        QTest::newRow("bang") << "stop!" << "stop!";
-        QTest::newRow("quote") << "'' is not" << "'' is not.";
-        QTest::newRow("apostrophe") << "it's '" << "it's '";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("cyrillic") << "ошибка"
+                                  << "ошибка.";
+        QTest::newRow("digit") << "code 7"
+                               << "code 7.";
+        QTest::newRow("colon") << "note:"
+                               << "note:.";
+        QTest::newRow("question") << "why?"
+                                  << "why?.";
+        QTest::newRow("full stop") << "done."
+                                   << "done.";
+        QTest::newRow("bang") << "stop!"
+                              << "stop!";
+        QTest::newRow("quote") << "'' is not"
+                               << "'' is not.";
+        QTest::newRow("apostrophe") << "it's '"
+                                    << "it's '";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void reportAppendsAFullStopAfterCharactersAboveIt() {
         QFETCH(QString, message);

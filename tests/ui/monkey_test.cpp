@@ -24,9 +24,14 @@ struct Inputs {
 };
 
 Inputs Read(const TForm1* f) {
-    return {f->Edit10->text(),           f->Edit11->text(),           f->Edit12->text(),
-            f->ComboBox1->currentIndex(), f->ComboBox2->currentIndex(), f->ComboBox3->currentIndex(),
-            f->CheckBox1->isChecked(),    f->CheckBox2->isChecked()};
+    return {f->Edit10->text(),
+            f->Edit11->text(),
+            f->Edit12->text(),
+            f->ComboBox1->currentIndex(),
+            f->ComboBox2->currentIndex(),
+            f->ComboBox3->currentIndex(),
+            f->CheckBox1->isChecked(),
+            f->CheckBox2->isChecked()};
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -35,8 +40,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QStringList Expected(const Inputs& in) {
     const double F = ToHertz(ParseNumber(in.clock.toStdString()), FrequencyUnitAt(UnitFromSelection(in.clockUnit)));
     const double T = ToSeconds(ParseNumber(in.period.toStdString()), TimeUnitAt(UnitFromSelection(in.periodUnit)));
-    const double D =
-        ToSeconds(ParseNumber(in.duration.toStdString()), TimeUnitAt(UnitFromSelection(in.durationUnit)));
+    const double D = ToSeconds(ParseNumber(in.duration.toStdString()), TimeUnitAt(UnitFromSelection(in.durationUnit)));
     const auto s = std::get<TimerSettings>(CalculateTimerSettings(F, T, D, in.erase, in.write));
     const TimeText max = FormatAutoRangedTime(s.MaxPeriod), step = FormatAutoRangedTime(s.DurationStep);
     QStringList texts{Q("1:" + FormatDecimal(s.Prescaler))};

@@ -29,8 +29,8 @@ int PlacementChild() {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 2;
     const QRect f = form.frameGeometry(), a = form.screen()->availableGeometry();
-    std::printf("%d %d %d %d %d %d %d %d %d %d\n", f.x(), f.y(), f.width(), f.height(), form.x(), form.y(),
-                a.x(), a.y(), a.width(), a.height());
+    std::printf("%d %d %d %d %d %d %d %d %d %d\n", f.x(), f.y(), f.width(), f.height(), form.x(), form.y(), a.x(),
+                a.y(), a.width(), a.height());
     std::printf("client %d %d\n", form.width(), form.height());
     return 0;
 }
@@ -72,18 +72,23 @@ class WindowProcessTest : public QObject {
 
     // Runs the child under a screen of the given size (offscreen platform).
     QString runChild(const QString& mode, QSize screen, const QString& scale, int* exitCode) {
-        const QString config = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(screen.width()).arg(screen.height()));
+        const QString config =
+            dir.filePath(QStringLiteral("screen-%1x%2.json").arg(screen.width()).arg(screen.height()));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) return {};
         file.write(QStringLiteral(R"({"screens":[{"name":"S","x":0,"y":0,"width":%1,"height":%2,)"
                                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
-                       .arg(screen.width()).arg(screen.height()).toUtf8());
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .toUtf8());
         file.close();
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-        if (scale.isEmpty()) env.remove("QT_SCALE_FACTOR");
-        else env.insert("QT_SCALE_FACTOR", scale);
+        if (scale.isEmpty())
+            env.remove("QT_SCALE_FACTOR");
+        else
+            env.insert("QT_SCALE_FACTOR", scale);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--child", mode});
         if (!child.waitForFinished(30000)) {

@@ -50,8 +50,9 @@ QString BitFields(std::uint8_t control, int prescaler) {
         for (int b = high; b >= low; --b) s += (control >> b) & 1 ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     };
-    return QStringLiteral("Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие биты "
-                          "длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6")
+    return QStringLiteral(
+               "Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие биты "
+               "длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6")
         .arg(bits(7, 7), bits(6, 6), bits(5, 4), bits(3, 2))
         .arg(prescaler)
         .arg(bits(1, 0));
@@ -80,8 +81,7 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     pulseBox->setEnabled(false);
     decodeError->setStyleSheet(QStringLiteral("color: #B00020"));
     connect(copyHexButton, &QPushButton::clicked, this, [this] { copy(BytesAsHex(BytesOf(shown_->settings))); });
-    connect(copyCButton, &QPushButton::clicked, this,
-            [this] { copy(BytesAsCInitializer(BytesOf(shown_->settings))); });
+    connect(copyCButton, &QPushButton::clicked, this, [this] { copy(BytesAsCInitializer(BytesOf(shown_->settings))); });
     connect(copyBinaryButton, &QPushButton::clicked, this, [this] { copy(BytesAsBinary(BytesOf(shown_->settings))); });
     connect(savePngButton, &QPushButton::clicked, this, [this] { savePicture(false); });
     connect(saveSvgButton, &QPushButton::clicked, this, [this] { savePicture(true); });
@@ -146,14 +146,16 @@ void DetailsWindow::showTiming(const CalculationRecord& r) {
                                  .arg(NeighboursText(PeriodNeighbours(counts, r.F), Time),
                                       NeighboursText(DurationNeighbours(counts, r.F), Time)));
     QStringList warnings;
-    for (Warning w : WarningsFor(counts, r.F, r.T, r.D)) warnings << QStringLiteral("Внимание: ") + Q(WarningMessage(w));
+    for (Warning w : WarningsFor(counts, r.F, r.T, r.D))
+        warnings << QStringLiteral("Внимание: ") + Q(WarningMessage(w));
     warningsLabel->setText(warnings.isEmpty() ? QStringLiteral("Предупреждений нет.") : warnings.join('\n'));
     pulseView->setPulse(a.Period, a.Duration, Time(a.Period), Time(a.Duration));
 }
 
 void DetailsWindow::showBytes(const TimerSettings& s) {
     const ControllerBytes bytes = BytesOf(s);
-    QLabel* cells[3][3] = {{byte1Hex, byte1Dec, byte1Bin}, {byte2Hex, byte2Dec, byte2Bin}, {byte3Hex, byte3Dec, byte3Bin}};
+    QLabel* cells[3][3] = {
+        {byte1Hex, byte1Dec, byte1Bin}, {byte2Hex, byte2Dec, byte2Bin}, {byte3Hex, byte3Dec, byte3Bin}};
     for (int b = 0; b < 3; ++b) {
         cells[b][0]->setText(Q(FormatHex(bytes[b])));
         cells[b][1]->setText(Q(FormatDecimal(bytes[b])));
@@ -170,9 +172,9 @@ void DetailsWindow::copy(const std::string& text) {
 void DetailsWindow::savePicture(bool svg) {
     if (!pulseView->hasPulse()) return;
     const QString filter = svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
-                                                svg ? QStringLiteral("импульсы.svg") : QStringLiteral("импульсы.png"),
-                                                filter);
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
+                                     svg ? QStringLiteral("импульсы.svg") : QStringLiteral("импульсы.png"), filter);
     if (path.isEmpty()) return;
     const bool saved = svg ? pulseView->saveSvg(path) : pulseView->savePng(path);
     if (!saved) decodeError->setText(QStringLiteral("Не удалось сохранить «%1».").arg(path));
@@ -203,8 +205,9 @@ void DetailsWindow::decode() {
         return;
     }
     const DecodedBytes& d = std::get<DecodedBytes>(decoded);
-    QString text = QStringLiteral("Стереть EEPROM: %1. Записать EEPROM: %2. Предделитель 1:%3, счёт периода N = %4, "
-                                  "счёт длительности W = %5.")
+    QString text = QStringLiteral(
+                       "Стереть EEPROM: %1. Записать EEPROM: %2. Предделитель 1:%3, счёт периода N = %4, "
+                       "счёт длительности W = %5.")
                        .arg(d.Erase ? QStringLiteral("да") : QStringLiteral("нет"),
                             d.Write ? QStringLiteral("да") : QStringLiteral("нет"))
                        .arg(d.Count.Prescaler)

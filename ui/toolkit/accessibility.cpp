@@ -57,8 +57,10 @@ public:
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override {
         if (action == showMenuAction() || action == pressAction()) {
-            if (listOpen()) selector()->hidePopup();
-            else selector()->showPopup();
+            if (listOpen())
+                selector()->hidePopup();
+            else
+                selector()->showPopup();
         }
     }
 
@@ -148,11 +150,14 @@ void Install() {
 }
 
 const char* UnitReading(const char* unit) {
-    static const struct { const char* text; const char* reading; } units[] = {
+    static const struct {
+        const char* text;
+        const char* reading;
+    } units[] = {
         // The results' units end in a Latin c, the form's initial texts in a
         // Cyrillic one; both read the same.
         {"c", "секунды"}, {"\u043Cc", "миллисекунды"}, {"\u043C\u043Ac", "микросекунды"},
-        {"с", "секунды"}, {"мс", "миллисекунды"}, {"мкс", "микросекунды"},
+        {"с", "секунды"}, {"мс", "миллисекунды"},      {"мкс", "микросекунды"},
     };
     for (const auto& u : units)
         if (std::strcmp(unit, u.text) == 0) return u.reading;

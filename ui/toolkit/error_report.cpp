@@ -5,10 +5,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
@@ -52,8 +52,8 @@ void SetMessage(QMessageBox& box, const QString& text) {
     const QScreen* screen = box.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     const int width = available.width() / 2;
-    const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, width, available.height()), Qt::TextWordWrap,
-                                                          label->text());
+    const QRect lines =
+        label->fontMetrics().boundingRect(QRect(0, 0, width, available.height()), Qt::TextWordWrap, label->text());
     if (lines.height() <= available.height() / 2) return;
     int row, column, rows, columns;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
@@ -125,8 +125,7 @@ bool Guard(const std::function<void()>& handler) {
         return true;
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
+    } catch (...) {}
     Show(message);
     return false;
 }

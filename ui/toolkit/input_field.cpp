@@ -10,13 +10,14 @@ namespace {
 // Ctrl+Y redoes as well, as many users expect, although X11's bindings only
 // know Ctrl+Shift+Z.
 bool IsRedoY(const QKeyEvent* event) {
-    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     return event->key() == Qt::Key_Y && mods == Qt::ControlModifier;
 }
 
 bool IsEditingShortcut(const QKeyEvent* event) {
-    for (auto key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                     QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+    for (auto key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+                     QKeySequence::Undo, QKeySequence::Redo})
         if (event->matches(key)) return true;
     if (IsRedoY(event)) return true;
     // The Insert and Delete forms, whatever the platform's key bindings say.
@@ -28,12 +29,17 @@ bool IsEditingShortcut(const QKeyEvent* event) {
 
 bool IsNavigationKey(int key) {
     switch (key) {
-        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        case Qt::Key_Tab: case Qt::Key_Backtab:
-            return true;
-        default:
-            return false;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return true;
+        default: return false;
     }
 }
 

@@ -49,8 +49,7 @@ void UnitSelector::selectItem(int index) {
 bool UnitSelector::completeWith(QChar typed) {
     QLineEdit* edit = lineEdit();
     const QString text = edit->text();
-    const QString search =
-        (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
+    const QString search = (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
     for (int i = 0; i < count(); ++i) {
         const QString item = itemText(i);
         if (!item.startsWith(search, Qt::CaseInsensitive)) continue;
@@ -76,9 +75,7 @@ void UnitSelector::backspace() {
 void UnitSelector::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->accept();
-            return;
+        case Qt::Key_Enter: event->accept(); return;
         case Qt::Key_Backspace:
             if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
                 backspace();
@@ -93,8 +90,7 @@ void UnitSelector::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             const QString text = InputField::typedText(event);
-            if (kind == InputField::KeyKind::Typed && text.size() == 1 && text[0].isPrint() &&
-                completeWith(text[0])) {
+            if (kind == InputField::KeyKind::Typed && text.size() == 1 && text[0].isPrint() && completeWith(text[0])) {
                 event->accept();
                 return;
             }
