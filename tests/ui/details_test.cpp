@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -238,6 +241,120 @@ private slots:
         const QByteArray text = svg.readAll();
         QVERIFY(text.contains("<svg"));
         QVERIFY(text.contains(QString::fromUtf8("250 мкc").toUtf8()));
+    }
+
+    // A laptop screen of 1366 x 768 less its panel leaves about 700 pixels
+    // for the window; the content scrolls where the window is smaller.
+    void fitsALaptopScreenAndScrolls() {
+        calculate("4", "1000", "1");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QRect available = d->screen()->availableGeometry();
+        QVERIFY(d->frameGeometry().height() <= available.height());
+        QVERIFY2(d->minimumSize().height() <= 700, qPrintable(QString::number(d->minimumSize().height())));
+        QVERIFY(d->minimumSizeHint().height() <= 700);
+        d->resize(d->width(), 400);
+        QTRY_COMPARE(d->height(), 400);
+        QTRY_VERIFY(d->scrollArea->verticalScrollBar()->isVisible());
+        // Everything can be reached: at the end of the scroll the decoder's
+        // button is in view.
+        d->scrollArea->verticalScrollBar()->setValue(d->scrollArea->verticalScrollBar()->maximum());
+        QTRY_VERIFY(!d->decodeButton->visibleRegion().isEmpty());
+        QVERIFY(!d->scrollArea->horizontalScrollBar()->isVisible());
+    }
+
+    void aDecodeMessageNeverResizesTheWindow_data() {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("an error") << QStringList{"24", "G1", "3E", ""} << true;
+        QTest::newRow("a result with the timing") << QStringList{"24", "F9", "3E", "4"} << false;
+    }
+    void aDecodeMessageNeverResizesTheWindow() {
+        QFETCH(QStringList, input);
+        QFETCH(bool, fails);
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        for (int height : {d->height(), 420}) {
+            d->resize(d->width(), height);
+            QTRY_COMPARE(d->height(), height);
+            const QSize before = d->size();
+            QLineEdit* fields[] = {d->decodeByte1, d->decodeByte2, d->decodeByte3, d->decodeClock};
+            for (int i = 0; i < 4; ++i) fields[i]->setText(input[i]);
+            d->decodeButton->click();
+            QLabel* message = fails ? d->decodeError : d->decodeResult;
+            QVERIFY(!message->text().isEmpty());
+            // The message is scrolled into view, and the window keeps its size.
+            QTRY_VERIFY(!message->visibleRegion().isEmpty());
+            QCOMPARE(d->size(), before);
+            QTest::qWait(20);
+            QCOMPARE(d->size(), before);
+        }
+    }
+
+    void thePictureTakesTheExtraHeight() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTRY_VERIFY(!d->scrollArea->verticalScrollBar()->isVisible());
+        const int picture = d->pulseView->height(), results = d->resultsBox->height(), bytes = d->bytesBox->height(),
+                  decoder = d->decodeBox->height();
+        d->resize(d->width(), d->height() + 150);
+        QTRY_COMPARE(d->pulseView->height(), picture + 150);
+        QCOMPARE(QList<int>({d->resultsBox->height(), d->bytesBox->height(), d->decodeBox->height()}),
+                 QList<int>({results, bytes, decoder}));
+    }
+
+    // At its narrowest the window squeezes nothing: no control overlaps
+    // another in its box, wrapped texts get all their lines, and the picture
+    // keeps its height.
+    void nothingOverlapsAtTheMinimumWidth() {
+        calculate("4", "1000", "1");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d->resize(d->minimumSize().width(), d->height());
+        QTRY_COMPARE(d->width(), d->minimumSize().width());
+        QTest::qWait(20);
+        for (QGroupBox* box : d->content->findChildren<QGroupBox*>()) {
+            QList<QWidget*> shown;
+            for (QWidget* w : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) shown << w;
+            for (int i = 0; i < shown.size(); ++i) {
+                for (int k = i + 1; k < shown.size(); ++k)
+                    QVERIFY2(!shown[i]->geometry().intersects(shown[k]->geometry()),
+                             qPrintable(shown[i]->objectName() + " / " + shown[k]->objectName()));
+                if (auto* label = qobject_cast<QLabel*>(shown[i]); label && label->wordWrap())
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
+            }
+        }
+        QVERIFY(d->pulseView->height() >= d->pulseView->minimumHeight());
+        QVERIFY(!d->scrollArea->horizontalScrollBar()->isVisible());
+    }
+
+    // Tab runs through the controls as they stand, top to bottom and, in a
+    // row, left to right, and comes back round.
+    void theTabOrderFollowsTheLayout() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QApplication::setActiveWindow(d);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
+        Focus(d->savePngButton);
+        QStringList order{d->savePngButton->objectName()};
+        QList<QWidget*> visited{d->savePngButton};
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"savePngButton", "saveSvgButton", "copyHexButton", "copyCButton",
+                                     "copyBinaryButton", "decodeByte1", "decodeByte2", "decodeByte3", "decodeClock",
+                                     "decodeClockUnit", "decodeButton", "savePngButton"}));
+        for (int i = 1; i + 1 < visited.size(); ++i) {
+            const QRect a(visited[i - 1]->mapTo(d->content, QPoint()), visited[i - 1]->size());
+            const QRect b(visited[i]->mapTo(d->content, QPoint()), visited[i]->size());
+            const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+            QVERIFY2(sameRow ? b.left() > a.left() : b.top() >= a.bottom(), qPrintable(order[i]));
+        }
     }
 
     void closingTheMainWindowClosesIt() {

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 
 #include "achieved_timing.h"
 #include "byte_texts.h"
@@ -69,6 +73,16 @@ std::optional<std::uint8_t> HexByte(QString text) {
     return static_cast<std::uint8_t>(value);
 }
 
+// An empty message takes no room.
+void Say(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+// Room left on the screen for the window's frame and title bar, which are
+// not known before the window manager has framed the window.
+constexpr QSize kFrameAllowance(16, 48);
+
 }  // namespace
 
 DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -80,6 +94,13 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     bytesBox->setEnabled(false);
     pulseBox->setEnabled(false);
     decodeError->setStyleSheet(QStringLiteral("color: #B00020"));
+    Say(decodeError, {});
+    Say(decodeResult, {});
+    // The content scrolls where the window is smaller than it, so a message
+    // never makes the window grow; the window stays at least as wide as the
+    // content needs at start.
+    scrollArea->setMinimumWidth(content->minimumSizeHint().width() +
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea));
     connect(copyHexButton, &QPushButton::clicked, this, [this] { copy(BytesAsHex(BytesOf(shown_->settings))); });
     connect(copyCButton, &QPushButton::clicked, this, [this] { copy(BytesAsCInitializer(BytesOf(shown_->settings))); });
     connect(copyBinaryButton, &QPushButton::clicked, this, [this] { copy(BytesAsBinary(BytesOf(shown_->settings))); });
@@ -88,6 +109,20 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(decodeButton, &QPushButton::clicked, this, &DetailsWindow::decode);
     for (QLineEdit* field : {decodeByte1, decodeByte2, decodeByte3, decodeClock})
         connect(field, &QLineEdit::returnPressed, this, &DetailsWindow::decode);
+}
+
+QSize DetailsWindow::sizeHint() const {
+    QSize hint = content->sizeHint();
+    if (content->hasHeightForWidth()) hint.setHeight(content->heightForWidth(hint.width()));
+    const QMargins m = layout()->contentsMargins();
+    hint += QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QScreen* s = screen();
+    if (!s) return hint;
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : kFrameAllowance;
+    const QSize room = s->availableGeometry().size() - frame;
+    if (hint.height() > room.height())
+        hint.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea);
+    return hint.boundedTo(room).expandedTo(minimumSizeHint());
 }
 
 void DetailsWindow::showCalculation(const CalculationRecord& r) {
@@ -181,9 +216,17 @@ void DetailsWindow::savePicture(bool svg) {
 }
 
 void DetailsWindow::decodeFailed(QWidget* field, const QString& message) {
-    decodeError->setText(message);
-    decodeResult->clear();
+    Say(decodeError, message);
+    Say(decodeResult, {});
     field->setFocus(Qt::OtherFocusReason);
+    revealDecodeOutcome();
+}
+
+void DetailsWindow::revealDecodeOutcome() {
+    // Once the layout has made room for the new text.
+    QTimer::singleShot(0, this, [this] {
+        scrollArea->ensureWidgetVisible(decodeResult->text().isEmpty() ? decodeError : decodeResult, 0, 0);
+    });
 }
 
 void DetailsWindow::decode() {
@@ -229,6 +272,7 @@ void DetailsWindow::decode() {
             return;
         }
     }
-    decodeError->clear();
-    decodeResult->setText(text);
+    Say(decodeError, {});
+    Say(decodeResult, text);
+    revealDecodeOutcome();
 }
