@@ -71,7 +71,7 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->periodAchieved->text(), QString::fromUtf8("1000 мкc"));
         QCOMPARE(d->durationAchieved->text(), QString::fromUtf8("250 мкc"));
-        QCOMPARE(d->periodDeviation->text(), QString::fromUtf8("0 c (0 %)"));
+        QCOMPARE(d->periodDeviation->text(), QString::fromUtf8("0 (0 %)"));
         QCOMPARE(d->frequencyAchieved->text(), QString::fromUtf8("1 кГц"));
         QCOMPARE(d->ratioAchieved->text(), QString("4"));
         QCOMPARE(QStringList({d->byte1Hex->text(), d->byte2Hex->text(), d->byte3Hex->text()}),
@@ -355,6 +355,39 @@ private slots:
             const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
             QVERIFY2(sameRow ? b.left() > a.left() : b.top() >= a.bottom(), qPrintable(order[i]));
         }
+    }
+
+    // The wanted ratio is formed from two doubles: an achieved value within
+    // its rounding is no deviation. A zero deviation has no unit.
+    void deviationsWithoutRoundingNoise_data() {
+        QTest::addColumn<QStringList>("input");       // clock, period, duration
+        QTest::addColumn<QStringList>("deviations");  // period, frequency, duration, ratio
+        const QString none = QString::fromUtf8("0 (0 %)");
+        QTest::newRow("an exact ratio of 1000") << QStringList{"4", "1000", "1"} << QStringList{none, none, none, none};
+        QTest::newRow("an exact ratio of 1000/999")
+            << QStringList{"4", "1000", "999"} << QStringList{none, none, none, none};
+        QTest::newRow("the Overview's example")
+            << QStringList{"4", "1000", "250"} << QStringList{none, none, none, none};
+        QTest::newRow("a truncated period")
+            << QStringList{"4", "999", "250"}
+            << QStringList{QString::fromUtf8("-3 мкc (-0,3003 %)"), QString::fromUtf8("3,01506 Гц (0,301205 %)"), none,
+                           QString::fromUtf8("-0,012 (-0,3003 %)")};
+        QTest::newRow("a third off") << QStringList{"1", "3", "1"}
+                                     << QStringList{QString::fromUtf8("1 мкc (33,3333 %)"),
+                                                    QString::fromUtf8("-83333,3 Гц (-25 %)"), none,
+                                                    QString::fromUtf8("1 (33,3333 %)")};
+        QTest::newRow("nothing wanted") << QStringList{"4", "0", "0"}
+                                        << QStringList{QString::fromUtf8("256 мкc"), QString::fromUtf8("—"), "0",
+                                                       QString::fromUtf8("—")};
+    }
+    void deviationsWithoutRoundingNoise() {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, deviations);
+        calculate(input[0], input[1], input[2]);
+        DetailsWindow* d = f()->showDetails();
+        QCOMPARE(QStringList({d->periodDeviation->text(), d->frequencyDeviation->text(), d->durationDeviation->text(),
+                              d->ratioDeviation->text()}),
+                 deviations);
     }
 
     void closingTheMainWindowClosesIt() {

@@ -13,6 +13,7 @@
 #include "decode_bytes.h"
 #include "errors.h"
 #include "number_text.h"
+#include "shown_deviation.h"
 #include "units.h"
 
 using namespace tirvalo;
@@ -36,9 +37,14 @@ QString Relative(const Deviation& d) {
     return d.Relative ? QStringLiteral(" (%1 %)").arg(Q(FormatRough(*d.Relative * 100.0L))) : QString();
 }
 
+// A deviation in its unit; none at all reads "0", with no unit to it.
+QString DeviationText(const Deviation& d, const QString& value) {
+    return (d.Value == 0 ? QStringLiteral("0") : value) + Relative(d);
+}
+
 QString TimeDeviation(const Deviation& d) {
     const TimeText t = FormatRoughTime(d.Value);
-    return Q(t.number + " " + t.unit) + Relative(d);
+    return DeviationText(d, Q(t.number + " " + t.unit));
 }
 
 QString NeighboursText(const tirvalo::Neighbours& n, QString (*text)(double)) {
@@ -149,7 +155,7 @@ void DetailsWindow::showCalculation(const CalculationRecord& r) {
 void DetailsWindow::showTiming(const CalculationRecord& r) {
     const Counts counts = CountsOf(r.settings);
     const AchievedTiming a = Achieve(counts, r.F);
-    const Deviation period = DeviationOf(a.Period, r.T), duration = DeviationOf(a.Duration, r.D);
+    const Deviation period = ShownDeviationOf(a.Period, r.T), duration = ShownDeviationOf(a.Duration, r.D);
     periodWanted->setText(Time(r.T));
     periodAchieved->setText(Time(a.Period));
     periodDeviation->setText(TimeDeviation(period));
@@ -159,9 +165,9 @@ void DetailsWindow::showTiming(const CalculationRecord& r) {
     frequencyAchieved->setText(Frequency(a.Frequency));
     if (r.T > 0) {
         const double wanted = static_cast<double>(1.0L / r.T);
-        const Deviation f = DeviationOf(a.Frequency, wanted);
+        const Deviation f = ShownDeviationOf(a.Frequency, wanted);
         frequencyWanted->setText(Frequency(wanted));
-        frequencyDeviation->setText(Q(FormatRough(f.Value)) + QStringLiteral(" Гц") + Relative(f));
+        frequencyDeviation->setText(DeviationText(f, Q(FormatRough(f.Value)) + QStringLiteral(" Гц")));
     } else {
         frequencyWanted->setText(QStringLiteral("—"));
         frequencyDeviation->setText(QStringLiteral("—"));
@@ -169,9 +175,9 @@ void DetailsWindow::showTiming(const CalculationRecord& r) {
     ratioAchieved->setText(a.DutyRatio ? Q(FormatNumber(*a.DutyRatio)) : QStringLiteral("нет (длительность 0)"));
     if (r.D > 0 && a.DutyRatio) {
         const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
-        const Deviation d = DeviationOf(*a.DutyRatio, wanted);
+        const Deviation d = ShownDeviationOf(*a.DutyRatio, wanted);
         ratioWanted->setText(Q(FormatNumber(wanted)));
-        ratioDeviation->setText(Q(FormatRough(d.Value)) + Relative(d));
+        ratioDeviation->setText(DeviationText(d, Q(FormatRough(d.Value))));
     } else {
         ratioWanted->setText(r.D > 0 ? Q(FormatNumber(static_cast<double>(static_cast<long double>(r.T) / r.D)))
                                      : QStringLiteral("—"));
