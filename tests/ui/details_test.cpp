@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "details/details_window.h"
@@ -388,6 +390,53 @@ private slots:
         QCOMPARE(QStringList({d->periodDeviation->text(), d->frequencyDeviation->text(), d->durationDeviation->text(),
                               d->ratioDeviation->text()}),
                  deviations);
+    }
+
+    // Answers the save dialog as a person would: a name typed in the folder.
+    void saveThroughTheDialog(QPushButton* button, const QString& folder, const QString& name) {
+        bool answered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            dialog->setDirectory(folder);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            answered = true;
+        });
+        poll.start(10);
+        button->click();
+        QVERIFY(answered);
+    }
+
+    void theSaveOutcomeStandsBesideTheButtons() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTemporaryDir dir;
+        // A name without an extension gets the format's.
+        saveThroughTheDialog(d->savePngButton, dir.path(), "bild");
+        QCOMPARE(QImage(dir.filePath("bild.png")).size(), d->pulseView->size() * 2);
+        QVERIFY(!QFile::exists(dir.filePath("bild")));
+        QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Сохранено в «bild.png»."));
+        QCOMPARE(d->saveMessage->toolTip(), QDir::toNativeSeparators(dir.filePath("bild.png")));
+        // A failure is said there too, and the next save clears it.
+        saveThroughTheDialog(d->saveSvgButton, dir.path(), "missing/bild");
+        QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Не удалось сохранить «bild.svg»."));
+        QTRY_VERIFY(d->saveMessage->isVisible());
+        const QRect message(d->saveMessage->mapTo(d, QPoint()), d->saveMessage->size());
+        const QRect button(d->saveSvgButton->mapTo(d, QPoint()), d->saveSvgButton->size());
+        QVERIFY(message.left() >= button.right() && message.top() < button.bottom() && button.top() < message.bottom());
+        QVERIFY(d->decodeError->text().isEmpty());
+        saveThroughTheDialog(d->saveSvgButton, dir.path(), "bild");
+        QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Сохранено в «bild.svg»."));
+        QFile svg(dir.filePath("bild.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+        // A name with an extension keeps it.
+        saveThroughTheDialog(d->savePngButton, dir.path(), "bild.picture");
+        QVERIFY(QFile::exists(dir.filePath("bild.picture")));
     }
 
     void closingTheMainWindowClosesIt() {
