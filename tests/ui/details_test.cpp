@@ -7,12 +7,16 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
+#include "achieved_timing.h"
 #include "details/details_window.h"
 #include "form_fixture.h"
 
@@ -242,7 +246,62 @@ private slots:
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QByteArray text = svg.readAll();
         QVERIFY(text.contains("<svg"));
-        QVERIFY(text.contains(QString::fromUtf8("250 мкc").toUtf8()));
+        // Each label is one text element, its Latin c included.
+        QStringList texts;
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+                texts << xml.readElementText();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(texts, QStringList({QString::fromUtf8("250 мкc"), QString::fromUtf8("1000 мкc")}));
+    }
+
+    // The output high the whole period, with the warning, and both arrows
+    // on one time scale.
+    void aDurationNotShorterThanThePeriodIsDrawnAsTheOutputDoesIt_data() {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<double>("ratio");  // duration arrow over period arrow
+        QTest::addColumn<bool>("alwaysHigh");
+        QTest::newRow("a quarter") << "1000"
+                                   << "250" << 0.25 << false;
+        QTest::newRow("250 of 100") << "100"
+                                    << "250" << 2.5 << true;
+        QTest::newRow("equal") << "100"
+                               << "100" << 1.0 << true;
+        QTest::newRow("far longer") << "4"
+                                    << "255" << 63.75 << true;
+    }
+    void aDurationNotShorterThanThePeriodIsDrawnAsTheOutputDoesIt() {
+        QFETCH(QString, period);
+        QFETCH(QString, duration);
+        QFETCH(double, ratio);
+        QFETCH(bool, alwaysHigh);
+        calculate("4", period, duration);
+        DetailsWindow* d = f()->showDetails();
+        const QRectF area(0, 0, 600, 160);
+        const PulseView::Drawing drawing = d->pulseView->drawing(area);
+        QVERIFY(qAbs(drawing.durationArrow.length() / drawing.periodArrow.length() - ratio) < 1e-9);
+        QVERIFY(drawing.durationArrow.x2() <= area.right() && drawing.periodArrow.x2() <= area.right());
+        const qreal high = drawing.wave.first().y();
+        const bool everLow =
+            std::any_of(drawing.wave.begin(), drawing.wave.end(), [&](const QPointF& p) { return p.y() != high; });
+        QCOMPARE(!everLow, alwaysHigh);
+        QCOMPARE(d->warningsLabel->text().contains(
+                     QString::fromUtf8(tirvalo::WarningMessage(tirvalo::Warning::DurationNotShorter))),
+                 alwaysHigh);
+        // As drawn: halfway down no edge of the wave at all.
+        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        d->pulseView->render(painter, area);
+        painter.end();
+        const int middle = int((drawing.axis.y1() + high) / 2);
+        int edges = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, middle);
+            edges += c.blue() > c.red() + 60;
+        }
+        QCOMPARE(edges == 0, alwaysHigh);
     }
 
     // A laptop screen of 1366 x 768 less its panel leaves about 700 pixels
