@@ -14,14 +14,10 @@ TEST(ControllerFormat, EncodesEachFieldInItsBits) {
         bool erase, write;
         ControllerBytes bytes;
     } cases[] = {
-        {{4, 249, 250}, false, false, {0x24, 0xF9, 0x3E}},
-        {{4, 124, 50}, true, true, {0xE4, 0x7C, 0x0C}},
-        {{1, 124, 15}, false, false, {0x30, 0x7C, 0x03}},
-        {{16, 249, 500}, true, false, {0x88, 0xF9, 0x7D}},
-        {{1, 0, 0}, false, true, {0x40, 0x00, 0x00}},
-        {{16, 255, 1023}, true, true, {0xF8, 0xFF, 0xFF}},
-        {{1, 255, 1}, false, false, {0x10, 0xFF, 0x00}},
-        {{1, 255, 2}, false, false, {0x20, 0xFF, 0x00}},
+        {{4, 249, 250}, false, false, {0x24, 0xF9, 0x3E}}, {{4, 124, 50}, true, true, {0xE4, 0x7C, 0x0C}},
+        {{1, 124, 15}, false, false, {0x30, 0x7C, 0x03}},  {{16, 249, 500}, true, false, {0x88, 0xF9, 0x7D}},
+        {{1, 0, 0}, false, true, {0x40, 0x00, 0x00}},      {{16, 255, 1023}, true, true, {0xF8, 0xFF, 0xFF}},
+        {{1, 255, 1}, false, false, {0x10, 0xFF, 0x00}},   {{1, 255, 2}, false, false, {0x20, 0xFF, 0x00}},
         {{4, 0, 4}, false, false, {0x04, 0x00, 0x01}},
     };
     for (const auto& c : cases) {
@@ -56,11 +52,8 @@ TEST(ControllerFormat, BytesNoCalculationGivesAreFaults) {
         std::uint8_t control;
         DecodeFault fault;
     } cases[] = {
-        {0x0C, DecodeFault::PrescalerCode11},
-        {0x2C, DecodeFault::PrescalerCode11},
-        {0x25, DecodeFault::LowBitsSet},
-        {0x02, DecodeFault::LowBitsSet},
-        {0x0F, DecodeFault::LowBitsSet},  // the low bits are checked first
+        {0x0C, DecodeFault::PrescalerCode11}, {0x2C, DecodeFault::PrescalerCode11}, {0x25, DecodeFault::LowBitsSet},
+        {0x02, DecodeFault::LowBitsSet},      {0x0F, DecodeFault::LowBitsSet},  // the low bits are checked first
     };
     for (const auto& c : cases) {
         const auto decoded = DecodeControllerData({c.control, 0, 0});

@@ -35,14 +35,17 @@ TEST_F(NumberStyles, SameTextsAsTheWindowsSeparator) {
         EXPECT_EQ(FormatAutoRangedTime(s, comma).number, FormatAutoRangedTime(s).number);
         EXPECT_EQ(FormatAutoRangedTime(s, comma).unit, FormatAutoRangedTime(s).unit);
     }
-    for (const char* text : {" 12,5 ", "-3,25E+2", ",", "1e-400"}) EXPECT_EQ(ParseNumber(text, comma), ParseNumber(text));
+    for (const char* text : {" 12,5 ", "-3,25E+2", ",", "1e-400"})
+        EXPECT_EQ(ParseNumber(text, comma), ParseNumber(text));
 }
 
 TEST_F(NumberStyles, OneCharacterOrTheFullStop) {
     EXPECT_EQ(NumberStyle("").Separator(), ".");
     EXPECT_EQ(NumberStyle(",,").Separator(), ".");
     EXPECT_EQ(NumberStyle("\xD9\xAB").Separator(), "\xD9\xAB");  // the Arabic decimal separator
-    EXPECT_EQ(FormatNumber(2.5L, NumberStyle("\xD9\xAB")), "2\xD9\xAB" "5");
+    EXPECT_EQ(FormatNumber(2.5L, NumberStyle("\xD9\xAB")),
+              "2\xD9\xAB"
+              "5");
     EXPECT_EQ(NumberStyle().Separator(), ".");
 }
 
@@ -51,9 +54,9 @@ TEST_F(NumberStyles, FrequencyWithItsUnit) {
         double hertz;
         const char *number, *unit;
     } cases[] = {
-        {4e6, "4", "МГц"},     {1e6, "1", "МГц"},   {999999, "999,999", "кГц"}, {250e3, "250", "кГц"},
-        {1000, "1", "кГц"},    {999.5, "999,5", "Гц"}, {0, "0", "Гц"},         {-5e6, "-5000000", "Гц"},
-        {3.6864e6, "3,6864", "МГц"},
+        {4e6, "4", "МГц"},     {1e6, "1", "МГц"},        {999999, "999,999", "кГц"},
+        {250e3, "250", "кГц"}, {1000, "1", "кГц"},       {999.5, "999,5", "Гц"},
+        {0, "0", "Гц"},        {-5e6, "-5000000", "Гц"}, {3.6864e6, "3,6864", "МГц"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatAutoRangedFrequency(c.hertz).number, c.number) << c.hertz;

@@ -34,7 +34,7 @@ TEST(UnitTable, ReadsEveryTextTheProgramWrites) {
     for (double seconds : {20.48, 0.5, 0.000256}) EXPECT_TRUE(FindUnit(FormatAutoRangedTime(seconds).unit));
     for (double seconds : {-20.48, 0.0, 1e-9}) EXPECT_TRUE(FindUnit(FormatRoughTime(seconds).unit));
     for (double hertz : {4e6, 250e3, 50.0}) EXPECT_TRUE(FindUnit(FormatAutoRangedFrequency(hertz).unit));
-    EXPECT_EQ(std::string(ResultText(kMicro)), "\u043C\u043A\u0063");  // Latin c
+    EXPECT_EQ(std::string(ResultText(kMicro)), "\u043C\u043A\u0063");    // Latin c
     EXPECT_EQ(std::string(SelectorText(kMicro)), "\u043C\u043A\u0441");  // Cyrillic с
 }
 
@@ -43,9 +43,9 @@ TEST(UnitTable, EachTextItsUnit) {
         const char* text;
         Unit unit;
     } cases[] = {
-        {"мкс", kMicro}, {"мс", kMilli}, {"с", kSecond},  {"мкc", kMicro}, {"мc", kMilli}, {"c", kSecond},
-        {"us", kMicro},  {"ms", kMilli}, {"s", kSecond},  {"µs", kMicro},  {"μs", kMicro}, {"МГц", kMega},
-        {"Мгц", kMega},  {"кГц", kKilo}, {"Гц", kHertz},  {"MHz", kMega},  {"kHz", kKilo}, {"Hz", kHertz},
+        {"мкс", kMicro}, {"мс", kMilli}, {"с", kSecond}, {"мкc", kMicro}, {"мc", kMilli}, {"c", kSecond},
+        {"us", kMicro},  {"ms", kMilli}, {"s", kSecond}, {"µs", kMicro},  {"μs", kMicro}, {"МГц", kMega},
+        {"Мгц", kMega},  {"кГц", kKilo}, {"Гц", kHertz}, {"MHz", kMega},  {"kHz", kKilo}, {"Hz", kHertz},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(FindUnit(c.text)) << c.text;
@@ -77,12 +77,15 @@ TEST(QuantityText, JoinedOrApartEitherSeparator) {
         double value;
         Unit unit;
     } cases[] = {
-        {"4МГц", 4, kMega},          {"4 MHz", 4, kMega},     {"3,6864МГц", 3.6864, kMega},
-        {"11.0592 MHz", 11.0592, kMega}, {" 2.5 ms ", 2.5, kMilli}, {"1e-3 s", 0.001, kSecond},
-        {"1000мкc", 1000, kMicro},   {"250 μs", 250, kMicro}, {"250µs", 250, kMicro},
-        {"1,5 мс", 1.5, kMilli},     {"1.5ms", 1.5, kMilli},  {"7 с", 7, kSecond},
-        {"7c", 7, kSecond},          {"-2 Гц", -2, kHertz},   {"0 кГц", 0, kKilo},
-        {"12 Мгц", 12, kMega},       {",5 us", 0.5, kMicro},  {"1E3Hz", 1000, kHertz},
+        {"4МГц", 4, kMega},           {"4 MHz", 4, kMega},
+        {"3,6864МГц", 3.6864, kMega}, {"11.0592 MHz", 11.0592, kMega},
+        {" 2.5 ms ", 2.5, kMilli},    {"1e-3 s", 0.001, kSecond},
+        {"1000мкc", 1000, kMicro},    {"250 μs", 250, kMicro},
+        {"250µs", 250, kMicro},       {"1,5 мс", 1.5, kMilli},
+        {"1.5ms", 1.5, kMilli},       {"7 с", 7, kSecond},
+        {"7c", 7, kSecond},           {"-2 Гц", -2, kHertz},
+        {"0 кГц", 0, kKilo},          {"12 Мгц", 12, kMega},
+        {",5 us", 0.5, kMicro},       {"1E3Hz", 1000, kHertz},
         {"\t5\tмкс\r\n", 5, kMicro},
     };
     for (const auto& c : cases) {
@@ -107,8 +110,13 @@ TEST(QuantityText, ErrorsQuoteTheTextAsTyped) {
         {"1 000мкс", K::ConvertError, "'1 000' is not a valid floating point value"},
         {"12a мс", K::ConvertError, "'12a' is not a valid floating point value"},
         {"мкс", K::ConvertError, "'' is not a valid floating point value"},
-        {std::string("1\0" "5мкс", 9), K::ConvertError, "'1\\x005' is not a valid floating point value"},
-        {"1\x7F" "5мкс", K::ConvertError, "'1\\x7F5' is not a valid floating point value"},
+        {std::string("1\0"
+                     "5мкс",
+                     9),
+         K::ConvertError, "'1\\x005' is not a valid floating point value"},
+        {"1\x7F"
+         "5мкс",
+         K::ConvertError, "'1\\x7F5' is not a valid floating point value"},
         {"1e400мкс", K::OverflowError, "Floating point overflow"},
         {"5", K::MissingUnit, "«5»: нет единицы"},
         {"", K::MissingUnit, "«»: нет единицы"},
@@ -139,9 +147,15 @@ TEST(QuantityText, SplitKeepsThePieces) {
         bool known;
     } cases[] = {
         {"1мкс", "1", "мкс", true},  // the longest unit that ends it, not "с"
-        {"2 мс", "2", "мс", true},     {"3 kHz", "3", "kHz", true}, {"  4,5  Гц  ", "4,5", "Гц", true},
-        {"5 xyz", "5", "xyz", false},  {"6", "6", "", false},       {"1e5", "1e5", "", false},
-        {"8 m s", "8 m", "s", true},   {"9 furlongs", "9", "furlongs", false}, {"1aмс", "1", "aмс", false},
+        {"2 мс", "2", "мс", true},
+        {"3 kHz", "3", "kHz", true},
+        {"  4,5  Гц  ", "4,5", "Гц", true},
+        {"5 xyz", "5", "xyz", false},
+        {"6", "6", "", false},
+        {"1e5", "1e5", "", false},
+        {"8 m s", "8 m", "s", true},
+        {"9 furlongs", "9", "furlongs", false},
+        {"1aмс", "1", "aмс", false},
         {"мс", "", "мс", true},
     };
     for (const auto& c : cases) {
@@ -165,7 +179,10 @@ TEST(QuotedText, EscapesWhatWouldBreakAMessage) {
         std::string text, shown;
     } cases[] = {
         {"1,,5", "1,,5"},
-        {std::string("1\0" "5", 3), "1\\x005"},
+        {std::string("1\0"
+                     "5",
+                     3),
+         "1\\x005"},
         {"a\tb\n", "a\\x09b\\x0A"},
         {"\xC3(", "\\xC3("},
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate is no UTF-8
