@@ -38,7 +38,7 @@ TEST(Evaluation, TheFiguresOfTheBuildingBlocks) {
         double clockMHz, periodUs, durationUs;
         bool erase, write;
     } cases[] = {
-        {4, 1000, 250, false, false}, {4, 999, 250, false, false}, {20, 100, 10, true, true},
+        {4, 1000, 250, false, false}, {4, 999, 250, false, false},  {20, 100, 10, true, true},
         {1, 500, 15, false, false},   {8, 2000, 1000, true, false}, {4, 249, 0, false, false},
         {4, 0, 0, false, false},      {4, 100, 150, false, true},   {3.6864, 1000, 1, false, false},
     };

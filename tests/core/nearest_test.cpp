@@ -22,13 +22,13 @@ TEST(Nearest, HalvesUpClampsAtTheEnds) {
         double F, T, D;
         Counts calculated, nearest;
     } cases[] = {
-        {1024, 46.0 / 1024, 10.5 / 1024, {1, 10, 10}, {1, 11, 11}},          // x 10.5, y 10.5: halves up
-        {1024, 45.996 / 1024, 10.49 / 1024, {1, 10, 10}, {1, 10, 10}},       // just below the halves
-        {1024, 45.0 / 1024, 9.75 / 1024, {1, 10, 9}, {1, 10, 10}},           // x 10.25, y 9.75
-        {1024, 0, 0, {1, 255, 0}, {1, 0, 0}},                                // zero period: 0, not the wrap
-        {1024, 1.0 / 1024, 0, {1, 0, 0}, {1, 0, 0}},                         // x -0.75 kept at 0
+        {1024, 46.0 / 1024, 10.5 / 1024, {1, 10, 10}, {1, 11, 11}},            // x 10.5, y 10.5: halves up
+        {1024, 45.996 / 1024, 10.49 / 1024, {1, 10, 10}, {1, 10, 10}},         // just below the halves
+        {1024, 45.0 / 1024, 9.75 / 1024, {1, 10, 9}, {1, 10, 10}},             // x 10.25, y 9.75
+        {1024, 0, 0, {1, 255, 0}, {1, 0, 0}},                                  // zero period: 0, not the wrap
+        {1024, 1.0 / 1024, 0, {1, 0, 0}, {1, 0, 0}},                           // x -0.75 kept at 0
         {1024, 1023.5 / 1024, 1023.5 / 1024, {1, 254, 1023}, {1, 255, 1023}},  // W 1024 kept at 1023
-        {1024, 1023.99 / 1024, 0.4 / 1024, {1, 254, 0}, {1, 255, 0}},         // N up to 255
+        {1024, 1023.99 / 1024, 0.4 / 1024, {1, 254, 0}, {1, 255, 0}},          // N up to 255
         // The worked examples, in microseconds at 4 МГц.
         {4e6, Us(999), Us(250), {4, 248, 250}, {4, 249, 250}},
         {4e6, Us(1000), Us(250), {4, 249, 250}, {4, 249, 250}},
@@ -76,11 +76,10 @@ TEST(Nearest, NeverFartherThanTheTruncatedCounts) {
                 if (!std::holds_alternative<TimerSettings>(r)) continue;
                 const TimerSettings& s = std::get<TimerSettings>(r);
                 const Counts c = CountsOf(s), n = NearestCounts(F, T, D, s.Prescaler);
-                const double x = static_cast<double>(static_cast<long double>(static_cast<double>(T * 1.0L * F)) /
-                                                         (4 * s.Prescaler) -
-                                                     1);
-                const double y = static_cast<double>(static_cast<long double>(static_cast<double>(D * 1.0L * F)) /
-                                                     s.Prescaler);
+                const double x = static_cast<double>(
+                    static_cast<long double>(static_cast<double>(T * 1.0L * F)) / (4 * s.Prescaler) - 1);
+                const double y =
+                    static_cast<double>(static_cast<long double>(static_cast<double>(D * 1.0L * F)) / s.Prescaler);
                 ASSERT_LE(std::fabs(n.Duration - y), 0.5) << t << " " << d;
                 ASSERT_LE(std::fabs(n.Duration - y), std::fabs(c.Duration - y));
                 if (x >= 0) {
