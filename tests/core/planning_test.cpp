@@ -81,10 +81,10 @@ TEST(ClockList, ABadLineNamedByItsNumber) {
 }
 
 TEST(ClockList, TheShippedListHoldsTheCommonCrystals) {
-    const double common[] = {1,       1.8432,   2,      2.4576, 3.2768,  3.579545, 3.6864, 4,       4.096, 4.194304,
-                             4.9152,  5,        6,      6.144,  7.3728,  8,        9.8304, 10,      11.0592, 12,
-                             12.288,  14.31818, 14.7456, 16,    18.432,  19.6608,  20,     22.1184, 24,    24.576,
-                             25,      27,       32,     33.333, 36,      36.864,   40};
+    const double common[] = {1,      1.8432,   2,       2.4576, 3.2768, 3.579545, 3.6864, 4,       4.096,   4.194304,
+                             4.9152, 5,        6,       6.144,  7.3728, 8,        9.8304, 10,      11.0592, 12,
+                             12.288, 14.31818, 14.7456, 16,     18.432, 19.6608,  20,     22.1184, 24,      24.576,
+                             25,     27,       32,      33.333, 36,     36.864,   40};
     const auto& shipped = ShippedClockList();
     ASSERT_EQ(shipped.size(), std::size(common));
     for (std::size_t i = 0; i < shipped.size(); ++i) EXPECT_EQ(shipped[i].Hz, MHz(common[i])) << shipped[i].Text;

@@ -91,7 +91,7 @@ TEST(Sweep, PeriodAcrossBothPrescalerThresholds) {
             ASSERT_FALSE(row.PrescalerChange || row.SameBytes);
         }
     }
-    // 200 мкс + 56 мкс lies a hair below 256 мкс in binary: P stays 1 there.
+    // The double of 256 мкс lies a hair below 256e-6: P stays 1 there.
     EXPECT_EQ(changes, (std::vector<std::uint64_t>{57, 825}));
     EXPECT_EQ(firstRefused, 3897u);
     EXPECT_EQ(PrescalerOf(sweep.Row(56)), 1);
