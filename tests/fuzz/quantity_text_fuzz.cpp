@@ -30,8 +30,7 @@ void Quantity(const std::string& text) {
     const auto q = ReadQuantity(text);
     if (const auto* e = std::get_if<ErrorReport>(&q)) {
         CheckMessage(*e, text, false);
-        if (e->Kind == ErrorKind::ConvertError &&
-            e->Message != ConvertErrorMessage(SplitQuantity(text).NumberText))
+        if (e->Kind == ErrorKind::ConvertError && e->Message != ConvertErrorMessage(SplitQuantity(text).NumberText))
             Fail("conversion message quotes another text", text + " -> " + e->Message);
         return;
     }
