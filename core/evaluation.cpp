@@ -107,7 +107,7 @@ std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool era
         s.ControlByte = bytes[0];
         s.PeriodByte = bytes[1];
         s.DurationByte = bytes[2];
-        s.MaxPeriod = RoundToDouble(Extended(1024) * counts.Prescaler / F);
+        s.MaxPeriod = RoundToDouble(Extended(1024) * Extended(counts.Prescaler) / F);
         s.DurationStep = RoundToDouble(static_cast<Extended>(counts.Prescaler) / F);
         return OutcomeOfSettings(s, F, WantedOf(T, D));
     } catch (const std::invalid_argument&) {
