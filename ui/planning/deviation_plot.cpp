@@ -48,7 +48,8 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     if (high - low <= 0) high = low + 1;  // all exact: a flat line at zero, mid-height
     const QString highText = QString::number(high, 'g', 3) + QStringLiteral(" %");
     const QString lowText = QString::number(low, 'g', 3) + QStringLiteral(" %");
-    const qreal left = area.left() + std::max(metrics.horizontalAdvance(highText), metrics.horizontalAdvance(lowText)) + 8;
+    const qreal left =
+        area.left() + std::max(metrics.horizontalAdvance(highText), metrics.horizontalAdvance(lowText)) + 8;
     const QRectF plot(QPointF(left, area.top() + line + 6), QPointF(area.right() - 10, area.bottom() - 2 * line - 6));
     if (plot.width() <= 0 || plot.height() <= 0) {
         p.restore();
@@ -61,8 +62,7 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     p.setPen(Qt::black);
     p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignHCenter,
                QStringLiteral("Отклонение периода, %"));
-    p.drawText(QRectF(area.left(), plot.top() - line / 2, left - 4, line), Qt::AlignRight | Qt::AlignVCenter,
-               highText);
+    p.drawText(QRectF(area.left(), plot.top() - line / 2, left - 4, line), Qt::AlignRight | Qt::AlignVCenter, highText);
     p.drawText(QRectF(area.left(), plot.bottom() - line / 2, left - 4, line), Qt::AlignRight | Qt::AlignVCenter,
                lowText);
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), line), Qt::AlignLeft, fromText_);

@@ -18,7 +18,8 @@ PlanningWindow::PlanningWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         connect(field, &QLineEdit::textChanged, this, &PlanningWindow::inputsChanged);
     for (QComboBox* unit : {clockUnit, periodUnit, durationUnit})
         connect(unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::inputsChanged);
-    for (QCheckBox* flag : {eraseCheck, writeCheck}) connect(flag, &QCheckBox::toggled, this, &PlanningWindow::inputsChanged);
+    for (QCheckBox* flag : {eraseCheck, writeCheck})
+        connect(flag, &QCheckBox::toggled, this, &PlanningWindow::inputsChanged);
     inputsChanged();
 }
 
@@ -26,10 +27,10 @@ void PlanningWindow::showCalculation(const CalculationRecord& r) {
     const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
     // One refresh for the whole record, not one per field.
     {
-        const QSignalBlocker blocks[] = {QSignalBlocker(clockEdit),  QSignalBlocker(periodEdit),
+        const QSignalBlocker blocks[] = {QSignalBlocker(clockEdit),    QSignalBlocker(periodEdit),
                                          QSignalBlocker(durationEdit), QSignalBlocker(clockUnit),
-                                         QSignalBlocker(periodUnit), QSignalBlocker(durationUnit),
-                                         QSignalBlocker(eraseCheck), QSignalBlocker(writeCheck)};
+                                         QSignalBlocker(periodUnit),   QSignalBlocker(durationUnit),
+                                         QSignalBlocker(eraseCheck),   QSignalBlocker(writeCheck)};
         clockEdit->setText(text(r.typed.clock));
         periodEdit->setText(text(r.typed.period));
         durationEdit->setText(text(r.typed.duration));
