@@ -2,12 +2,50 @@
 // the main window's last calculation, checking what is typed into it.
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "byte_texts.h"
+#include "calibration.h"
+#include "clock_list.h"
+#include "crystal_search.h"
 #include "form_fixture.h"
 #include "planning/planning_window.h"
+#include "planning/row_texts.h"
+#include "planning/settings_sheet.h"
+#include "planning/sweep_model.h"
+#include "sweep.h"
+#include "tolerance.h"
+#include "units.h"
+
+using namespace tirvalo;
+
+namespace {
+
+// The sweep of the window's example, made by the core directly.
+Sweep CoreSweep(double fromUs, double toUs, double stepUs, double durationUs = 250) {
+    SweepSpec spec;
+    spec.F = 4e6;
+    spec.Start = ToSeconds(fromUs, TimeUnit::Microsecond);
+    spec.Stop = ToSeconds(toUs, TimeUnit::Microsecond);
+    spec.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
+    spec.Fixed = ToSeconds(durationUs, TimeUnit::Microsecond);
+    auto made = Sweep::Make(spec);
+    return std::get<Sweep>(made);
+}
+
+QString Cell(const PlanningWindow* p, int row, int column) {
+    return p->sweepModel()->index(row, column).data().toString();
+}
+
+}  // namespace
 
 class PlanningTest : public QObject {
     Q_OBJECT
@@ -116,17 +154,23 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "clockEdit" << "4,,"
+        QTest::newRow("not a number") << "clockEdit"
+                                      << "4,,"
                                       << "«4,,» — не число.";
-        QTest::newRow("empty") << "periodEdit" << ""
+        QTest::newRow("empty") << "periodEdit"
+                               << ""
                                << "Введите число.";
-        QTest::newRow("zero clock") << "clockEdit" << "0"
+        QTest::newRow("zero clock") << "clockEdit"
+                                    << "0"
                                     << "Нужно число больше нуля.";
-        QTest::newRow("negative duration") << "durationEdit" << "-1"
+        QTest::newRow("negative duration") << "durationEdit"
+                                           << "-1"
                                            << "Нужно число не меньше нуля.";
-        QTest::newRow("beyond the range") << "periodEdit" << "1E400"
+        QTest::newRow("beyond the range") << "periodEdit"
+                                          << "1E400"
                                           << "«1E400» — слишком большое число.";
-        QTest::newRow("full stop") << "durationEdit" << "2.5"
+        QTest::newRow("full stop") << "durationEdit"
+                                   << "2.5"
                                    << "«2.5» — не число.";
     }
     void badInputsGetTheirMessagesBesideTheField() {
@@ -145,6 +189,289 @@ private slots:
         QCOMPARE(label->text(), QString());
         QVERIFY(p->readInputs());
         QVERIFY(fx->reports.isEmpty());
+    }
+
+    void theSweepTableHoldsTheCoresRows() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->fromEdit->setText("200");
+        p->toEdit->setText("5000");
+        p->stepEdit->setText("1");
+        QCOMPARE(p->sweepUnit->currentText(), QString::fromUtf8("мкс"));
+        const Sweep core = CoreSweep(200, 5000, 1);
+        QCOMPARE(p->sweepModel()->rowCount(), 4801);
+        QCOMPARE(std::uint64_t(p->sweepModel()->rowCount()), core.RowCount());
+        // Every row where the core marks a change or first refuses, with
+        // the rows either side.
+        std::vector<std::uint64_t> changes, checked = {0, 4800};
+        bool refused = false;
+        for (std::uint64_t k = 0; k < core.RowCount(); ++k) {
+            const SweepRow r = core.Row(k);
+            if (r.PrescalerChange) changes.push_back(k);
+            if (r.PrescalerChange || (!r.Case.Result() && !refused)) checked.insert(checked.end(), {k - 1, k, k + 1});
+            refused = refused || !r.Case.Result();
+        }
+        QCOMPARE(changes.size(), std::size_t(2));
+        for (std::uint64_t k : checked) {
+            const SweepRow r = core.Row(k);
+            const int row = int(k);
+            QCOMPARE(Cell(p, row, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)));
+            QCOMPARE(Cell(p, row, SweepModel::Mark), RowTexts::Mark(r));
+            const QModelIndex mark = p->sweepModel()->index(row, SweepModel::Mark);
+            if (const CaseResult* c = r.Case.Result()) {
+                QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Calculated.Bytes[1])));
+                QCOMPARE(Cell(p, row, SweepModel::Prescaler),
+                         QStringLiteral("1:%1").arg(c->Calculated.Count.Prescaler));
+                QCOMPARE(Cell(p, row, SweepModel::Period), RowTexts::Time(c->Calculated.Achieved.Period));
+                QCOMPARE(Cell(p, row, SweepModel::PeriodDeviation), RowTexts::Percent(c->Calculated.Shown.Period));
+                // A change is told apart by more than colour.
+                QCOMPARE(mark.data(Qt::FontRole).value<QFont>().bold(), r.PrescalerChange);
+                QCOMPARE(Cell(p, row, SweepModel::Mark).contains("смена предделителя"), r.PrescalerChange);
+            } else {
+                QCOMPARE(Cell(p, row, SweepModel::Byte1), QString::fromUtf8("отказ"));
+                QVERIFY(Cell(p, row, SweepModel::Mark).startsWith(QString::fromUtf8("отказ: ")));
+            }
+        }
+        // The plot and its description follow once the rows are gathered.
+        QTRY_VERIFY_WITH_TIMEOUT(!p->overviewPending(), 20000);
+        QTRY_VERIFY(p->sweepPlot->hasSweep());
+        const QString description = p->sweepPlot->accessibleDescription();
+        QVERIFY2(description.contains(QString::fromUtf8("4801 строка от 200 мкс до 5000 мкс")),
+                 qPrintable(description));
+        for (std::uint64_t k : changes) {
+            const SweepRow r = core.Row(k);
+            const QString at = QStringLiteral("на 1:%1 при %2 мкс (строка %3)")
+                                   .arg(r.Case.Result()->Calculated.Count.Prescaler)
+                                   .arg(RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)))
+                                   .arg(k);
+            QVERIFY2(description.contains(at), qPrintable(description + " / " + at));
+        }
+        QCOMPARE(p->sweepSummary->text(), description.mid(description.indexOf(QString::fromUtf8("4801"))));
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void aMillionRowsOpenWithoutComputingThemAll() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->resize(900, 700);
+        p->fromEdit->setText("100");
+        p->toEdit->setText("4099,999");
+        p->stepEdit->setText("0,004");
+        QVERIFY(p->sweepModel()->rowCount() >= 1000000);
+        QTest::qWait(50);
+        QApplication::processEvents();
+        const std::uint64_t shown = p->sweepModel()->rowsAsked();
+        QVERIFY2(shown > 0 && shown < 500, qPrintable(QString::number(shown)));
+        p->sweepTable->scrollToBottom();
+        QApplication::processEvents();
+        QTest::qWait(50);
+        QVERIFY2(p->sweepModel()->rowsAsked() < 1000, qPrintable(QString::number(p->sweepModel()->rowsAsked())));
+        const int last = p->sweepModel()->rowCount() - 1;
+        const SweepRow core = p->sweepModel()->sweep()->Row(std::uint64_t(last));
+        QCOMPARE(Cell(p, last, SweepModel::Mark), RowTexts::Mark(core));
+        // A new range while the overview is still being gathered: the old
+        // one is dropped, and closing the window does not wait for it long.
+        p->toEdit->setText("4000");
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void badSweepInputsGetAMessageAndNoTable_data() {
+        QTest::addColumn<QStringList>("range");  // from, to, step
+        QTest::addColumn<QString>("message");    // empty: the core's
+        QTest::newRow("not a number") << QStringList{"2x0", "5000", "1"} << QString::fromUtf8("От: «2x0» — не число.");
+        QTest::newRow("empty step") << QStringList{"200", "5000", ""} << QString::fromUtf8("Шаг: Введите число.");
+        QTest::newRow("zero step") << QStringList{"200", "5000", "0"} << QString();
+        QTest::newRow("negative step") << QStringList{"200", "5000", "-1"} << QString();
+        QTest::newRow("stop before start") << QStringList{"5000", "200", "1"} << QString();
+    }
+    void badSweepInputsGetAMessageAndNoTable() {
+        QFETCH(QStringList, range);
+        QFETCH(QString, message);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->fromEdit->setText(range[0]);
+        p->toEdit->setText(range[1]);
+        p->stepEdit->setText(range[2]);
+        if (message.isEmpty()) {
+            SweepSpec spec;
+            spec.F = 4e6;
+            spec.Start = ToSeconds(range[0].toDouble(), TimeUnit::Microsecond);
+            spec.Stop = ToSeconds(range[1].toDouble(), TimeUnit::Microsecond);
+            spec.Step = ToSeconds(range[2].toDouble(), TimeUnit::Microsecond);
+            spec.Fixed = 250e-6;
+            const auto made = Sweep::Make(spec);
+            QVERIFY(std::holds_alternative<tirvalo::ErrorReport>(made));
+            message = RowTexts::Message(std::get<tirvalo::ErrorReport>(made));
+        }
+        QCOMPARE(p->sweepMessage->text(), message);
+        QCOMPARE(p->sweepModel()->rowCount(), 0);
+        QVERIFY(!p->saveCsvButton->isEnabled());
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void aFixedDutyRatioAndAFrequencySweep() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QCOMPARE(p->dutyEdit->text(), QString("4"));
+        p->sweepFrequencyRadio->setChecked(true);
+        QCOMPARE(p->sweepUnit->itemText(1), QString::fromUtf8("кГц"));
+        p->sweepUnit->setCurrentIndex(1);
+        p->fixedDutyRadio->setChecked(true);
+        p->fromEdit->setText("1");
+        p->toEdit->setText("2");
+        p->stepEdit->setText("0,25");
+        SweepSpec spec;
+        spec.F = 4e6;
+        spec.Of = SweepOf::Frequency;
+        spec.Start = 1000, spec.Stop = 2000, spec.Step = 250;
+        spec.Holds = SweepHolds::DutyRatio;
+        spec.Fixed = 4;
+        const Sweep core = std::get<Sweep>(Sweep::Make(spec));
+        QCOMPARE(std::uint64_t(p->sweepModel()->rowCount()), core.RowCount());
+        for (int k = 0; k < p->sweepModel()->rowCount(); ++k) {
+            const SweepRow r = core.Row(std::uint64_t(k));
+            QCOMPARE(Cell(p, k, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(FrequencyUnit::Kilohertz)));
+            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Calculated.Achieved.Duration));
+        }
+        p->dutyEdit->setText("0");
+        QCOMPARE(p->sweepModel()->rowCount(), 0);
+        QVERIFY(!p->sweepMessage->text().isEmpty());
+    }
+
+    void csvAndCopiedRowsAreTheCommandLinesTexts() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->fromEdit->setText("250");
+        p->toEdit->setText("260");
+        p->stepEdit->setText("1");
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(p->saveCsv(dir.filePath("s.csv"), &error));
+        QFile file(dir.filePath("s.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        QProcess cli;
+        cli.start(TIRVALO_CLI,
+                  {"sweep", "4МГц", "--period", "250мкс", "260мкс", "1мкс", "--duration", "250мкс", "--csv"});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QStringList expected =
+            QString::fromUtf8(cli.readAllStandardOutput()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 13);
+        // The comment line states the inputs in each program's own words.
+        QCOMPARE(lines.mid(1), expected.mid(1));
+
+        p->sweepTable->selectRow(6);
+        p->sweepTable->selectionModel()->select(p->sweepModel()->index(7, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        p->copyRowsButton->click();
+        QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(copied.size(), 3);
+        for (int i = 0; i < 3; ++i) QCOMPARE(copied[i], QString(expected[i == 0 ? 1 : 1 + 6 + i]).replace(',', '\t'));
+    }
+
+    void theCrystalRankingFollowsTheList() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->resetClocksButton->click();
+        auto* model = static_cast<QStandardItemModel*>(p->crystalsTable->model());
+        const CrystalSearch shipped = SearchCrystals(1e-3, 250e-6, false, false, ShippedClockList());
+        QVERIFY(shipped.ExactCount > 0);
+        QCOMPARE(model->rowCount(), int(shipped.Ranked.size() + shipped.Refused.size()));
+        for (int i = 0; i < int(shipped.Ranked.size()); ++i) {
+            QCOMPARE(model->item(i, 1)->text(), QString::fromStdString(shipped.Ranked[i].Clock.Text));
+            QCOMPARE(model->item(i, 2)->text(), shipped.Ranked[i].Exact ? QString::fromUtf8("точно") : QString());
+            QCOMPARE(model->item(i, 4)->text(),
+                     QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Calculated.Bytes)));
+        }
+        QVERIFY(
+            p->crystalsSummary->text().startsWith(QStringLiteral("Точных совпадений: %1 ").arg(shipped.ExactCount)));
+
+        // Down to two clocks and one added: the ranking and the kept list follow.
+        p->clockList->clear();
+        p->clockList->addItems({"3,6864 МГц", "12 МГц"});
+        p->newClockEdit->setText("8");
+        p->newClockUnit->setCurrentIndex(0);
+        p->addClockButton->click();
+        QCOMPARE(p->clockListMessage->text(), QString());
+        const auto list = std::get<std::vector<ClockEntry>>(ParseClockList("3,6864 МГц\n12 МГц\n8 МГц"));
+        const CrystalSearch mine = SearchCrystals(1e-3, 250e-6, false, false, list);
+        QCOMPARE(model->rowCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(model->item(i, 1)->text(), QString::fromStdString(mine.Ranked[i].Clock.Text));
+        // The one exact clock, added last, comes first.
+        QCOMPARE(model->item(0, 1)->text(), QString::fromUtf8("8 МГц"));
+        QCOMPARE(model->item(0, 2)->text(), QString::fromUtf8("точно"));
+        QVERIFY(p->crystalsSummary->text().startsWith(QString::fromUtf8("Точных совпадений: 1 из 3 ")));
+        QCOMPARE(QSettings("Tirvalo", "tirvalo").value("planning/clocks").toStringList(),
+                 QStringList({"3,6864 МГц", "12 МГц", "8 МГц"}));
+        // A bad clock is refused at its field; the list stays.
+        p->newClockEdit->setText("x");
+        p->addClockButton->click();
+        QCOMPARE(p->clockListMessage->text(), QString::fromUtf8("Частота: «x» — не число."));
+        QCOMPARE(p->clockList->count(), 3);
+        // The next window starts from the kept list; reset brings the shipped one back.
+        delete p;
+        p = f()->showPlanning();
+        QCOMPARE(p->clockList->count(), 3);
+        p->resetClocksButton->click();
+        QCOMPARE(p->clockList->count(), int(ShippedClockList().size()));
+        QVERIFY(!QSettings("Tirvalo", "tirvalo").contains("planning/clocks"));
+    }
+
+    void toleranceAndCalibrationShowTheCoresValues() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->ppmEdit->setText("50");
+        const auto band = std::get<ToleranceBand>(ToleranceFor({4e6, 1e-3, 250e-6}, 50));
+        const QString text = p->toleranceResult->text();
+        for (const QString& part :
+             {RowTexts::Time(band.Low.At.Achieved.Period), RowTexts::Time(band.High.At.Achieved.Period),
+              RowTexts::Frequency(band.Low.Clock), RowTexts::Frequency(band.High.Clock),
+              RowTexts::Time(band.Low.At.Achieved.Duration), QString("24 F9 3E")})
+            QVERIFY2(text.contains(part), qPrintable(text + " / " + part));
+        QVERIFY(text.contains(QString::fromUtf8("период: от 999,950002499875 мкc до 1000,05000250013 мкc")));
+        p->ppmEdit->setText("1000000");
+        QVERIFY(!p->ppmMessage->text().isEmpty());
+        QVERIFY(p->toleranceResult->text().isEmpty());
+
+        p->measuredEdit->setText("1002");
+        CalibrationInput in;
+        in.Loaded = {4, 249, 250};
+        in.NominalClock = 4e6;
+        in.T = 1e-3;
+        in.D = 250e-6;
+        in.Value = ToSeconds(1002, TimeUnit::Microsecond);
+        const Calibration cal = std::get<Calibration>(Calibrate(in));
+        const QString corrected = QString::fromStdString(BytesAsHex(cal.Corrected.Result()->Calculated.Bytes));
+        QVERIFY2(p->calibrationResult->text().contains(RowTexts::Frequency(cal.RealClock)),
+                 qPrintable(p->calibrationResult->text()));
+        QVERIFY(p->calibrationResult->text().contains(QString::fromUtf8("Исправленные байты: ") + corrected));
+        p->copyCorrectedButton->click();
+        QCOMPARE(QApplication::clipboard()->text(), corrected);
+        p->measuredUnit->setCurrentIndex(4);  // кГц: a frequency
+        p->measuredEdit->setText("0");
+        QCOMPARE(p->measuredMessage->text(), QString::fromUtf8("Нужно число больше нуля."));
+        QVERIFY(!p->copyCorrectedButton->isEnabled());
+    }
+
+    void theSheetIsOnePdfPageWhoseTextHoldsTheBytes() {
+        PlanningWindow* p = openedAfter("4", "999", "250");
+        p->ppmEdit->setText("50");
+        const auto content = p->sheet();
+        QVERIFY(content);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(SaveSheetPdf(*content, dir.filePath("sheet.pdf"), &error));
+        QProcess info;
+        info.start("pdfinfo", {dir.filePath("sheet.pdf")});
+        QVERIFY2(info.waitForFinished(10000), "pdfinfo (poppler-utils) is needed");
+        QVERIFY(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+        QProcess text;
+        text.start("pdftotext", {"-layout", dir.filePath("sheet.pdf"), "-"});
+        QVERIFY(text.waitForFinished(10000));
+        const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* part : {"24 F8 3E", "00100100", "11111000", "Ближайшие байты: 24 F9 3E", "996 мкc", "±50 ppm",
+                                 "Tirvalo " TIRVALO_VERSION})
+            QVERIFY2(sheet.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + "\n" + sheet));
+        // A file that cannot be written is an error, not a silent success.
+        QVERIFY(!SaveSheetPdf(*content, dir.filePath("no/such/folder/sheet.pdf"), &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void closesWithTheMainWindow() {

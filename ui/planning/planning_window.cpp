@@ -1,9 +1,17 @@
 #include "planning_window.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
+
+#include "settings_sheet.h"
+#include "sheet_content.h"
+#include "sweep_model.h"
+#include "sweep_overview.h"
 
 #include "errors.h"
+#include "extended.h"
 #include "input_check.h"
+#include "number_text.h"
 #include "units.h"
 
 using namespace tirvalo;
@@ -20,8 +28,22 @@ PlanningWindow::PlanningWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         connect(unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::inputsChanged);
     for (QCheckBox* flag : {eraseCheck, writeCheck})
         connect(flag, &QCheckBox::toggled, this, &PlanningWindow::inputsChanged);
+    setUpSweepTab();
+    setUpCrystalsTab();
+    setUpToleranceTab();
+    connect(sheetPdfButton, &QPushButton::clicked, this, [this] { sheetAsked(false); });
+    connect(sheetPrintButton, &QPushButton::clicked, this, [this] { sheetAsked(true); });
+    sweepKindChanged();
     inputsChanged();
 }
+
+PlanningWindow::~PlanningWindow() {
+    // The overview must not outlive the window it reports to.
+    if (overviewCancel_) overviewCancel_->store(true);
+    overviewWatcher_->waitForFinished();
+}
+
+bool PlanningWindow::overviewPending() const { return overviewWatcher_->isRunning(); }
 
 void PlanningWindow::showCalculation(const CalculationRecord& r) {
     const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
@@ -39,6 +61,12 @@ void PlanningWindow::showCalculation(const CalculationRecord& r) {
         durationUnit->setCurrentIndex(r.typed.durationUnit);
         eraseCheck->setChecked(r.settings.ControlByte & 0x80);
         writeCheck->setChecked(r.settings.ControlByte & 0x40);
+    }
+    proposeSweep();
+    {
+        const QSignalBlocker block(dutyEdit);
+        if (dutyEdit->text().isEmpty() && r.D > 0)
+            dutyEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(r.T) / r.D)));
     }
     sourceLabel->setText(
         QStringLiteral("Из последнего расчёта главного окна; изменения здесь главное окно не меняют."));
@@ -61,4 +89,33 @@ std::optional<PlanningInputs> PlanningWindow::readInputs() {
     }
 }
 
-void PlanningWindow::inputsChanged() { readInputs(); }
+void PlanningWindow::inputsChanged() {
+    // Each tab reads the inputs again and shows their messages.
+    sweepChanged();
+    crystalsChanged();
+    toleranceChanged();
+    calibrationChanged();
+}
+
+std::optional<SheetContent> PlanningWindow::sheet() {
+    const std::optional<PlanningInputs> in = readInputs();
+    if (!in) return std::nullopt;
+    const CaseInput input{in->F, in->T, in->D, in->erase, in->write};
+    const Evaluation e = Evaluate(input);
+    if (!e.Result()) return std::nullopt;
+    return SheetFor(input, *e.Result(), toleranceLines());
+}
+
+void PlanningWindow::sheetAsked(bool print) {
+    const std::optional<SheetContent> content = sheet();
+    if (!content) {
+        sheetMessage->setText(QStringLiteral("Для исходных данных нет байтов: листа настройки не будет."));
+        return;
+    }
+    QString message;
+    if (print)
+        PrintSheetAsked(this, *content, &message);
+    else
+        SaveSheetAsked(this, *content, &message);
+    sheetMessage->setText(message);
+}

@@ -42,9 +42,10 @@ public:
     qreal y() const { return y_; }
     void skip(qreal points) { y_ += points; }
 
+    // The painter works in points: a pixel size of n is n points on paper.
     QFont font(int points, bool bold) const {
         QFont f = QApplication::font();
-        f.setPointSize(points);
+        f.setPixelSize(points);
         f.setBold(bold);
         return f;
     }
@@ -149,5 +150,5 @@ void PrintSheetAsked(QWidget* parent, const SheetContent& content, QString* mess
     dialog.setWindowTitle(QStringLiteral("Печать листа настройки"));
     if (dialog.exec() != QDialog::Accepted) return;
     *message = PaintSheet(printer, content) ? QStringLiteral("Лист настройки отправлен на печать.")
-                                           : QStringLiteral("Не удалось напечатать лист настройки.");
+                                            : QStringLiteral("Не удалось напечатать лист настройки.");
 }

@@ -14,13 +14,13 @@ class QPagedPaintDevice;
 class QWidget;
 
 struct SheetContent {
-    QStringList inputs;           // "Тактовая частота: 4 МГц", …
-    QString bytesHex;             // "24 F9 3E"
-    QList<QStringList> bytes;     // per byte: name, hex, dec, bin
-    QStringList bitFields;        // byte 1 field by field
-    QList<QStringList> timing;    // quantity, wanted, achieved, deviation
-    QStringList nearest;          // empty: the bytes are the nearest
-    QStringList tolerance;        // empty: no tolerance given
+    QStringList inputs;         // "Тактовая частота: 4 МГц", …
+    QString bytesHex;           // "24 F9 3E"
+    QList<QStringList> bytes;   // per byte: name, hex, dec, bin
+    QStringList bitFields;      // byte 1 field by field
+    QList<QStringList> timing;  // quantity, wanted, achieved, deviation
+    QStringList nearest;        // empty: the bytes are the nearest
+    QStringList tolerance;      // empty: no tolerance given
     QStringList warnings;
     double period = 0, duration = 0;  // seconds, for the picture
     QString periodText, durationText;

@@ -14,8 +14,8 @@
 struct OverviewRow {
     double wanted;
     bool hasBytes;
-    int prescaler;                            // where hasBytes
-    std::optional<double> periodRelative;     // relative period deviation
+    int prescaler;                         // where hasBytes
+    std::optional<double> periodRelative;  // relative period deviation
     bool prescalerChange;
 };
 
