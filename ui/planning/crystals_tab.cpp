@@ -85,11 +85,11 @@ void PlanningWindow::clocksEdited() {
 
 void PlanningWindow::crystalsChanged() {
     crystalsModel_->clear();
-    crystalsModel_->setHorizontalHeaderLabels(
-        {QStringLiteral("Место"), QStringLiteral("Тактовая частота"), QStringLiteral("Точно"),
-         QStringLiteral("Предделитель"), QStringLiteral("Байты"), QStringLiteral("Период получится"),
-         QStringLiteral("Длительность получится"), QStringLiteral("Откл. периода"),
-         QStringLiteral("Откл. длительности")});
+    crystalsModel_->setHorizontalHeaderLabels({QStringLiteral("Место"), QStringLiteral("Тактовая частота"),
+                                               QStringLiteral("Точно"), QStringLiteral("Предделитель"),
+                                               QStringLiteral("Байты"), QStringLiteral("Период получится"),
+                                               QStringLiteral("Длительность получится"),
+                                               QStringLiteral("Откл. периода"), QStringLiteral("Откл. длительности")});
     const std::optional<PlanningInputs> in = readInputs();
     if (!in) {
         crystalsSummary->setText(QStringLiteral("Исправьте исходные данные выше."));
@@ -127,10 +127,21 @@ void PlanningWindow::crystalsChanged() {
             }
         crystalsModel_->appendRow(row);
     }
-    for (const RefusedClock& c : search.Refused)
+    crystalsTable->clearSpans();
+    for (const RefusedClock& c : search.Refused) {
         crystalsModel_->appendRow({cell(QStringLiteral("—")), cell(QString::fromStdString(c.Clock.Text)),
-                                   cell(QStringLiteral("отказ: ") + RowTexts::Message(*c.Case.Error()))});
-    crystalsTable->resizeColumnsToContents();
+                                   cell(QStringLiteral("отказ")), cell(RowTexts::Message(*c.Case.Error()))});
+        // The refusal reads across the columns its row has no figures for.
+        crystalsTable->setSpan(crystalsModel_->rowCount() - 1, 3, 1, crystalsModel_->columnCount() - 3);
+    }
+    // Sized on the ranked rows only; a refusal's text would widen its column.
+    for (int column = 0; column < crystalsModel_->columnCount(); ++column) {
+        int width = crystalsTable->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < int(search.Ranked.size()); ++row)
+            width = std::max(
+                width, crystalsTable->fontMetrics().horizontalAdvance(crystalsModel_->item(row, column)->text()) + 16);
+        crystalsTable->setColumnWidth(column, width);
+    }
     crystalsSummary->setText(QStringLiteral("Точных совпадений: %1 из %2 частот; отказов: %3. Точные — первыми, "
                                             "выделены и отмечены «точно».")
                                  .arg(search.ExactCount)

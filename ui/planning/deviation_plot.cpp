@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "number_text.h"
+
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("График отклонения периода"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -46,8 +48,8 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     for (const PlotColumn& c : columns_)
         if (c.hasBytes) low = std::min(low, c.low), high = std::max(high, c.high);
     if (high - low <= 0) high = low + 1;  // all exact: a flat line at zero, mid-height
-    const QString highText = QString::number(high, 'g', 3) + QStringLiteral(" %");
-    const QString lowText = QString::number(low, 'g', 3) + QStringLiteral(" %");
+    const QString highText = QString::fromStdString(tirvalo::FormatRough(high)) + QStringLiteral(" %");
+    const QString lowText = QString::fromStdString(tirvalo::FormatRough(low)) + QStringLiteral(" %");
     const qreal left =
         area.left() + std::max(metrics.horizontalAdvance(highText), metrics.horizontalAdvance(lowText)) + 8;
     const QRectF plot(QPointF(left, area.top() + line + 6), QPointF(area.right() - 10, area.bottom() - 2 * line - 6));

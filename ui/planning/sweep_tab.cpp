@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "extended.h"
-#include "number_text.h"
 #include "input_check.h"
+#include "number_text.h"
 #include "planning_window.h"
 #include "row_texts.h"
 #include "sweep_csv.h"
@@ -29,9 +29,9 @@ constexpr std::size_t kPlotColumns = 800;
 
 QString Rows(std::uint64_t n) {
     const std::uint64_t ten = n % 10, hundred = n % 100;
-    const char* word = ten == 1 && hundred != 11                           ? "строка"
+    const char* word = ten == 1 && hundred != 11                                ? "строка"
                        : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? "строки"
-                                                                             : "строк";
+                                                                                : "строк";
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
 }
 
@@ -50,7 +50,8 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<boo
             if (k % 4096 == 0) {
                 if (cancel && cancel->load()) ok = false;
                 const std::string text = block.str();
-                ok = ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+                ok =
+                    ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
                 block.str(std::string());
             }
         }
@@ -71,8 +72,20 @@ void PlanningWindow::setUpSweepTab() {
     // Uniform rows: the view never measures a row it does not show.
     sweepTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sweepTable->verticalHeader()->setDefaultSectionSize(sweepTable->fontMetrics().height() + 6);
-    sweepTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    sweepTable->horizontalHeader()->setStretchLastSection(true);
+    // Widths from the header and a typical cell, never from the rows: a
+    // width measured over the rows would ask the core for a thousand.
+    QHeaderView* header = sweepTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    const QFontMetrics metrics(sweepTable->font());
+    const char* typical[SweepModel::ColumnCount] = {"5000,001",    "FF",          "FF",          "FF",          "1:16",
+                                                    "1000,05 мкc", "1000,05 мкc", "-0,389105 %", "-0,389105 %", ""};
+    for (int c = 0; c + 1 < SweepModel::ColumnCount; ++c) {
+        const QString title = sweepModel_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(
+            c,
+            std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(QString::fromUtf8(typical[c]))) + 24);
+    }
     sweepMessage->setStyleSheet(QStringLiteral("color: #B00020"));
     overviewWatcher_ = new QFutureWatcher<SweepOverview>(this);
     connect(overviewWatcher_, &QFutureWatcher<SweepOverview>::finished, this, [this] {
@@ -84,6 +97,8 @@ void PlanningWindow::setUpSweepTab() {
     connect(sweepUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::sweepChanged);
     connect(sweepPeriodRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepKindChanged);
     connect(fixedDutyRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepChanged);
+    connect(fixedDutyRadio, &QRadioButton::toggled, dutyEdit, &QLineEdit::setEnabled);
+    dutyEdit->setEnabled(false);
     connect(copyRowsButton, &QPushButton::clicked, this, &PlanningWindow::copySelectedRows);
     connect(saveCsvButton, &QPushButton::clicked, this, &PlanningWindow::saveCsvAsked);
     connect(savePlotPngButton, &QPushButton::clicked, this, [this] { savePlotAsked(false); });
@@ -95,8 +110,8 @@ void PlanningWindow::sweepKindChanged() {
     const QSignalBlocker block(sweepUnit);
     sweepUnit->clear();
     for (int i = 0; i < 3; ++i)
-        sweepUnit->addItem(QString::fromUtf8(
-            SelectorText({sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, i})));
+        sweepUnit->addItem(
+            QString::fromUtf8(SelectorText({sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, i})));
     sweepUnit->setCurrentIndex(position);
     sweepChanged();
 }
@@ -201,7 +216,7 @@ void PlanningWindow::sweepChanged() {
                 cursor.Next(row);
                 const CaseResult* r = row.Case.Result();
                 return OverviewRow{row.Wanted, r != nullptr, r ? r->Calculated.Count.Prescaler : 0,
-                                   r ? r->Calculated.Exact.Period.Relative : std::nullopt, row.PrescalerChange};
+                                   r ? r->Calculated.Shown.Period.Relative : std::nullopt, row.PrescalerChange};
             },
             *cancel);
     }));
@@ -210,7 +225,9 @@ void PlanningWindow::sweepChanged() {
 void PlanningWindow::showOverview(const SweepOverview& o) {
     const std::optional<Sweep>& sweep = sweepModel_->sweep();
     if (!sweep || sweep->RowCount() != o.rows) return;
-    const auto wanted = [this](double v) { return sweepModel_->wantedText(v) + QLatin1Char(' ') + sweepUnit->currentText(); };
+    const auto wanted = [this](double v) {
+        return sweepModel_->wantedText(v) + QLatin1Char(' ') + sweepUnit->currentText();
+    };
     QStringList changes;
     std::vector<PlotMark> marks;
     for (const PrescalerChange& c : o.changes) {
@@ -232,17 +249,19 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
                             changes.isEmpty() ? QStringLiteral("нет") : changes.join(QStringLiteral(", ")),
                             refused.isEmpty() ? QStringLiteral("нет") : refused.join(QStringLiteral(", ")));
     sweepSummary->setText(text);
-    sweepPlot->setSweep(first, last, wanted(first), wanted(last),
-                        sweepPeriodRadio->isChecked() ? QStringLiteral("Задан период") : QStringLiteral("Задана частота"),
-                        o.columns, marks, QStringLiteral("Отклонение периода: ") + text);
+    sweepPlot->setSweep(
+        first, last, wanted(first), wanted(last),
+        sweepPeriodRadio->isChecked() ? QStringLiteral("Задан период") : QStringLiteral("Задана частота"), o.columns,
+        marks, QStringLiteral("Отклонение периода: ") + text);
     for (QPushButton* b : {savePlotPngButton, savePlotSvgButton}) b->setEnabled(true);
 }
 
 void PlanningWindow::savePlotAsked(bool svg) {
     if (!sweepPlot->hasSweep()) return;
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить график"), svg ? QStringLiteral("развёртка.svg") : QStringLiteral("развёртка.png"),
-        svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
+                                     svg ? QStringLiteral("развёртка.svg") : QStringLiteral("развёртка.png"),
+                                     svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
     if (path.isEmpty()) return;
     const bool saved = svg ? sweepPlot->saveSvg(path) : sweepPlot->savePng(path);
     sweepMessage->setText(saved ? QString() : QStringLiteral("Не удалось сохранить «%1».").arg(path));
