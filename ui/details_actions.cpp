@@ -54,8 +54,9 @@ DetailsWindow* TForm1::showDetails() {
     // Made on first use, so that start-up pays nothing for it.
     if (!details_) {
         details_ = new DetailsWindow(this);
-        details_->resize(details_->sizeHint());
+        // Sized for the texts it shows first.
         if (lastCalculation_) details_->showCalculation(*lastCalculation_);
+        details_->resize(details_->sizeHint());
     }
     details_->show();
     details_->raise();

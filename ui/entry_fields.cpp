@@ -23,12 +23,13 @@ bool IsEntryCharacter(QChar key) {
 // text in place; removes the character before the selection start on
 // backspace unless the field keeps its own backspace. Everything else is
 // discarded. Both edits go through the field's own editing, so they can be
-// undone.
+// undone. Where nothing changes, the field is not touched at all: its
+// selection, and the end the caret is at, stay as they were.
 void Edit(QLineEdit* field, QChar& key, bool ownBackspace) {
     const bool entry = IsEntryCharacter(key), backspace = key.unicode() == kBackspace;
     if (backspace && ownBackspace) return;  // the field removes the selection or the character itself
-    if (entry || backspace) {
-        const int s = SelectionStart(field);
+    const int s = SelectionStart(field);
+    if (entry || (backspace && s > 0)) {
         field->deselect();
         field->setCursorPosition(s);
         if (entry)

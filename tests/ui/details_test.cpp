@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -68,7 +71,7 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->periodAchieved->text(), QString::fromUtf8("1000 мкc"));
         QCOMPARE(d->durationAchieved->text(), QString::fromUtf8("250 мкc"));
-        QCOMPARE(d->periodDeviation->text(), QString::fromUtf8("0 c (0 %)"));
+        QCOMPARE(d->periodDeviation->text(), QString::fromUtf8("0 (0 %)"));
         QCOMPARE(d->frequencyAchieved->text(), QString::fromUtf8("1 кГц"));
         QCOMPARE(d->ratioAchieved->text(), QString("4"));
         QCOMPARE(QStringList({d->byte1Hex->text(), d->byte2Hex->text(), d->byte3Hex->text()}),
@@ -238,6 +241,153 @@ private slots:
         const QByteArray text = svg.readAll();
         QVERIFY(text.contains("<svg"));
         QVERIFY(text.contains(QString::fromUtf8("250 мкc").toUtf8()));
+    }
+
+    // A laptop screen of 1366 x 768 less its panel leaves about 700 pixels
+    // for the window; the content scrolls where the window is smaller.
+    void fitsALaptopScreenAndScrolls() {
+        calculate("4", "1000", "1");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QRect available = d->screen()->availableGeometry();
+        QVERIFY(d->frameGeometry().height() <= available.height());
+        QVERIFY2(d->minimumSize().height() <= 700, qPrintable(QString::number(d->minimumSize().height())));
+        QVERIFY(d->minimumSizeHint().height() <= 700);
+        d->resize(d->width(), 400);
+        QTRY_COMPARE(d->height(), 400);
+        QTRY_VERIFY(d->scrollArea->verticalScrollBar()->isVisible());
+        // Everything can be reached: at the end of the scroll the decoder's
+        // button is in view.
+        d->scrollArea->verticalScrollBar()->setValue(d->scrollArea->verticalScrollBar()->maximum());
+        QTRY_VERIFY(!d->decodeButton->visibleRegion().isEmpty());
+        QVERIFY(!d->scrollArea->horizontalScrollBar()->isVisible());
+    }
+
+    void aDecodeMessageNeverResizesTheWindow_data() {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("an error") << QStringList{"24", "G1", "3E", ""} << true;
+        QTest::newRow("a result with the timing") << QStringList{"24", "F9", "3E", "4"} << false;
+    }
+    void aDecodeMessageNeverResizesTheWindow() {
+        QFETCH(QStringList, input);
+        QFETCH(bool, fails);
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        for (int height : {d->height(), 420}) {
+            d->resize(d->width(), height);
+            QTRY_COMPARE(d->height(), height);
+            const QSize before = d->size();
+            QLineEdit* fields[] = {d->decodeByte1, d->decodeByte2, d->decodeByte3, d->decodeClock};
+            for (int i = 0; i < 4; ++i) fields[i]->setText(input[i]);
+            d->decodeButton->click();
+            QLabel* message = fails ? d->decodeError : d->decodeResult;
+            QVERIFY(!message->text().isEmpty());
+            // The message is scrolled into view, and the window keeps its size.
+            QTRY_VERIFY(!message->visibleRegion().isEmpty());
+            QCOMPARE(d->size(), before);
+            QTest::qWait(20);
+            QCOMPARE(d->size(), before);
+        }
+    }
+
+    void thePictureTakesTheExtraHeight() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTRY_VERIFY(!d->scrollArea->verticalScrollBar()->isVisible());
+        const int picture = d->pulseView->height(), results = d->resultsBox->height(), bytes = d->bytesBox->height(),
+                  decoder = d->decodeBox->height();
+        d->resize(d->width(), d->height() + 150);
+        QTRY_COMPARE(d->pulseView->height(), picture + 150);
+        QCOMPARE(QList<int>({d->resultsBox->height(), d->bytesBox->height(), d->decodeBox->height()}),
+                 QList<int>({results, bytes, decoder}));
+    }
+
+    // At its narrowest the window squeezes nothing: no control overlaps
+    // another in its box, wrapped texts get all their lines, and the picture
+    // keeps its height.
+    void nothingOverlapsAtTheMinimumWidth() {
+        calculate("4", "1000", "1");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d->resize(d->minimumSize().width(), d->height());
+        QTRY_COMPARE(d->width(), d->minimumSize().width());
+        QTest::qWait(20);
+        for (QGroupBox* box : d->content->findChildren<QGroupBox*>()) {
+            QList<QWidget*> shown;
+            for (QWidget* w : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) shown << w;
+            for (int i = 0; i < shown.size(); ++i) {
+                for (int k = i + 1; k < shown.size(); ++k)
+                    QVERIFY2(!shown[i]->geometry().intersects(shown[k]->geometry()),
+                             qPrintable(shown[i]->objectName() + " / " + shown[k]->objectName()));
+                if (auto* label = qobject_cast<QLabel*>(shown[i]); label && label->wordWrap())
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
+            }
+        }
+        QVERIFY(d->pulseView->height() >= d->pulseView->minimumHeight());
+        QVERIFY(!d->scrollArea->horizontalScrollBar()->isVisible());
+    }
+
+    // Tab runs through the controls as they stand, top to bottom and, in a
+    // row, left to right, and comes back round.
+    void theTabOrderFollowsTheLayout() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QApplication::setActiveWindow(d);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
+        Focus(d->savePngButton);
+        QStringList order{d->savePngButton->objectName()};
+        QList<QWidget*> visited{d->savePngButton};
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"savePngButton", "saveSvgButton", "copyHexButton", "copyCButton",
+                                     "copyBinaryButton", "decodeByte1", "decodeByte2", "decodeByte3", "decodeClock",
+                                     "decodeClockUnit", "decodeButton", "savePngButton"}));
+        for (int i = 1; i + 1 < visited.size(); ++i) {
+            const QRect a(visited[i - 1]->mapTo(d->content, QPoint()), visited[i - 1]->size());
+            const QRect b(visited[i]->mapTo(d->content, QPoint()), visited[i]->size());
+            const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+            QVERIFY2(sameRow ? b.left() > a.left() : b.top() >= a.bottom(), qPrintable(order[i]));
+        }
+    }
+
+    // The wanted ratio is formed from two doubles: an achieved value within
+    // its rounding is no deviation. A zero deviation has no unit.
+    void deviationsWithoutRoundingNoise_data() {
+        QTest::addColumn<QStringList>("input");       // clock, period, duration
+        QTest::addColumn<QStringList>("deviations");  // period, frequency, duration, ratio
+        const QString none = QString::fromUtf8("0 (0 %)");
+        QTest::newRow("an exact ratio of 1000") << QStringList{"4", "1000", "1"} << QStringList{none, none, none, none};
+        QTest::newRow("an exact ratio of 1000/999")
+            << QStringList{"4", "1000", "999"} << QStringList{none, none, none, none};
+        QTest::newRow("the Overview's example")
+            << QStringList{"4", "1000", "250"} << QStringList{none, none, none, none};
+        QTest::newRow("a truncated period")
+            << QStringList{"4", "999", "250"}
+            << QStringList{QString::fromUtf8("-3 мкc (-0,3003 %)"), QString::fromUtf8("3,01506 Гц (0,301205 %)"), none,
+                           QString::fromUtf8("-0,012 (-0,3003 %)")};
+        QTest::newRow("a third off") << QStringList{"1", "3", "1"}
+                                     << QStringList{QString::fromUtf8("1 мкc (33,3333 %)"),
+                                                    QString::fromUtf8("-83333,3 Гц (-25 %)"), none,
+                                                    QString::fromUtf8("1 (33,3333 %)")};
+        QTest::newRow("nothing wanted") << QStringList{"4", "0", "0"}
+                                        << QStringList{QString::fromUtf8("256 мкc"), QString::fromUtf8("—"), "0",
+                                                       QString::fromUtf8("—")};
+    }
+    void deviationsWithoutRoundingNoise() {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, deviations);
+        calculate(input[0], input[1], input[2]);
+        DetailsWindow* d = f()->showDetails();
+        QCOMPARE(QStringList({d->periodDeviation->text(), d->frequencyDeviation->text(), d->durationDeviation->text(),
+                              d->ratioDeviation->text()}),
+                 deviations);
     }
 
     void closingTheMainWindowClosesIt() {

@@ -7,12 +7,26 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <memory>
+#include <utility>
 
 #include "form_fixture.h"
 
 namespace {
 const QChar kBackspace(8);
+
+// The selection as anchor and caret: nothing is selected where they are
+// equal, and the caret is the end that moves. The editing table makes it as
+// a person does: Shift+arrows from the anchor to the caret, or the keys a
+// row names.
+enum class Select { Arrows, All, ShiftHome };
+
+std::pair<int, int> AnchorAndCaret(const QLineEdit* e) {
+    const int caret = e->cursorPosition();
+    if (!e->hasSelectedText()) return {caret, caret};
+    const int start = e->selectionStart(), end = e->selectionEnd();
+    return {caret == start ? end : start, caret};
 }
+}  // namespace
 
 class EntryFieldsTest : public QObject {
     Q_OBJECT
@@ -27,67 +41,123 @@ private slots:
     void editingRule_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("select");
         QTest::addColumn<QChar>("key");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("caret");
-        const struct {
+        QTest::addColumn<int>("anchorAfter");
+        QTest::addColumn<int>("caretAfter");
+        struct Row {
             const char* before;
-            int start, length;
+            int anchor, caret;
             QChar key;
             const char* after;
-            int caret;
-        } any[] = {
-            {"1250", 2, 0, '7', "12750", 3}, {"1250", 0, 0, '7', "71250", 1},
-            {"1250", 4, 0, '7', "12507", 5}, {"12345", 1, 3, '9', "192345", 2},
-            {"1,5", 3, 0, ',', "1,5,", 4},   {"1250", 2, 0, 'a', "1250", 2},
-            {"1250", 2, 0, '.', "1250", 2},  {"1250", 2, 0, QChar(0x0436), "1250", 2},
-            {"1250", 2, 0, ' ', "1250", 2},  {"1250", 2, 0, QChar(2), "1250", 2},  // Ctrl+B: a control character
+            int anchorAfter, caretAfter;
+            Select select = Select::Arrows;
         };
-        const QStringList all = {"Edit10", "Edit11", "Edit12", "Edit13"};
-        for (const QString& field : all)
-            for (const auto& r : any)
-                QTest::addRow("%s %s@%d+%d %04x", qPrintable(field), r.before, r.start, r.length, r.key.unicode())
-                    << field << r.before << r.start << r.length << r.key << r.after << r.caret;
+        const auto add = [](const QString& field, const Row& r, const char* name = nullptr) {
+            const QByteArray row = name ? QByteArray(name)
+                                        : QStringLiteral("%1 %2@%3..%4 %5")
+                                              .arg(r.before)
+                                              .arg(r.anchor)
+                                              .arg(r.caret)
+                                              .arg(r.key.unicode(), 4, 16, QLatin1Char('0'))
+                                              .toUtf8();
+            QTest::addRow("%s %s", qPrintable(field), row.constData())
+                << field << QString(r.before) << r.anchor << r.caret << int(r.select) << r.key << QString(r.after)
+                << r.anchorAfter << r.caretAfter;
+        };
+        const QChar ctrlB(2), enter(13), escape(27);
+        const Row any[] = {
+            {"1250", 2, 2, '7', "12750", 3, 3},
+            {"1250", 0, 0, '7', "71250", 1, 1},
+            {"1250", 4, 4, '7', "12507", 5, 5},
+            {"12345", 1, 4, '9', "192345", 2, 2},
+            {"12345", 4, 1, '9', "192345", 2, 2},  // made leftwards, it starts at its left end all the same
+            {"1,5", 3, 3, ',', "1,5,", 4, 4},
+            {"1250", 0, 4, '7', "71250", 1, 1},
+            // Discarded: the text, the selection and the caret's end stay.
+            {"1250", 2, 2, 'a', "1250", 2, 2},
+            {"1250", 2, 2, '.', "1250", 2, 2},
+            {"1250", 2, 2, QChar(0x0436), "1250", 2, 2},
+            {"1250", 2, 2, ' ', "1250", 2, 2},
+            {"1250", 2, 2, ctrlB, "1250", 2, 2},
+            {"12345", 1, 4, 'a', "12345", 1, 4},
+            {"12345", 4, 1, 'a', "12345", 4, 1},
+            {"12345", 0, 5, QChar(0x0436), "12345", 0, 5},
+            {"12345", 1, 4, ctrlB, "12345", 1, 4},
+            {"12345", 4, 0, ctrlB, "12345", 4, 0},
+            {"12345", 1, 4, enter, "12345", 1, 4},
+            {"12345", 4, 1, escape, "12345", 4, 1},
+        };
+        for (const QString field : {"Edit10", "Edit11", "Edit12", "Edit13"})
+            for (const Row& r : any) add(field, r);
         for (const QString field : {"Edit11", "Edit12", "Edit13"}) {
-            QTest::addRow("%s backspace over a selection", qPrintable(field))
-                << field << "12345" << 1 << 3 << kBackspace << "2345" << 0;
-            QTest::addRow("%s backspace at 0", qPrintable(field))
-                << field << "1250" << 0 << 0 << kBackspace << "1250" << 0;
-            QTest::addRow("%s backspace at 2", qPrintable(field))
-                << field << "1250" << 2 << 0 << kBackspace << "150" << 1;
+            add(field, {"12345", 1, 4, kBackspace, "2345", 0, 0}, "backspace over a selection");
+            add(field, {"12345", 4, 1, kBackspace, "2345", 0, 0}, "backspace over a leftward selection");
+            add(field, {"1250", 2, 2, kBackspace, "150", 1, 1}, "backspace at 2");
+            // A backspace at 0 removes nothing and keeps whatever is selected.
+            add(field, {"1250", 0, 0, kBackspace, "1250", 0, 0}, "backspace at 0");
+            add(field, {"1000", 0, 4, kBackspace, "1000", 0, 4, Select::All}, "select all, backspace");
+            add(field, {"1000", 4, 0, kBackspace, "1000", 4, 0, Select::ShiftHome}, "Shift+Home, backspace");
+            add(field, {"51000", 1, 0, kBackspace, "51000", 1, 0}, "Shift+Left from 1, backspace");
+            add(field, {"12345", 0, 3, kBackspace, "12345", 0, 3}, "rightward selection from 0, backspace");
         }
-        QTest::addRow("Edit10 backspace over a selection") << "Edit10"
-                                                           << "12345" << 1 << 3 << kBackspace << "15" << 1;
-        QTest::addRow("Edit10 backspace at 2") << "Edit10"
-                                               << "1250" << 2 << 0 << kBackspace << "150" << 1;
-        // A selection made right to left starts at its left end all the same.
-        QTest::addRow("Edit11 selection made leftwards") << "Edit11"
-                                                         << "12345" << 4 << -3 << QChar('9') << "192345" << 2;
+        add("Edit10", {"12345", 1, 4, kBackspace, "15", 1, 1}, "backspace over a selection");
+        add("Edit10", {"1250", 2, 2, kBackspace, "150", 1, 1}, "backspace at 2");
+        add("Edit10", {"1250", 0, 0, kBackspace, "1250", 0, 0}, "backspace at 0");
+        add("Edit10", {"1000", 0, 4, kBackspace, "", 0, 0, Select::All}, "select all, backspace");
+        add("Edit10", {"51000", 1, 0, kBackspace, "1000", 0, 0}, "Shift+Left from 1, backspace");
     }
     void editingRule() {
         QFETCH(QString, field);
         QFETCH(QString, before);
-        QFETCH(int, start);
-        QFETCH(int, length);
+        QFETCH(int, anchor);
+        QFETCH(int, caret);
+        QFETCH(int, select);
         QFETCH(QChar, key);
         QFETCH(QString, after);
-        QFETCH(int, caret);
+        QFETCH(int, anchorAfter);
+        QFETCH(int, caretAfter);
         InputField* e = Field(field);
         Focus(e);
         e->setText(before);
-        if (length)
-            e->setSelection(start, length);
-        else
-            e->setCursorPosition(start);
+        e->setCursorPosition(anchor);
+        switch (Select(select)) {
+            case Select::Arrows:
+                for (int i = anchor; i != caret; i += caret > anchor ? 1 : -1)
+                    TypeKey(e, caret > anchor ? Qt::Key_Right : Qt::Key_Left, QString(), Qt::ShiftModifier);
+                break;
+            case Select::All: TypeKey(e, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier); break;
+            case Select::ShiftHome: TypeKey(e, Qt::Key_Home, QString(), Qt::ShiftModifier); break;
+        }
+        QCOMPARE(AnchorAndCaret(e), std::make_pair(anchor, caret));
         if (key == kBackspace)
             Backspace(e);
         else
             TypeKey(e, KeyFor(key), QString(key));
         QCOMPARE(e->text(), after);
-        QCOMPARE(e->cursorPosition(), caret);
-        QVERIFY(!e->hasSelectedText());
+        QCOMPARE(AnchorAndCaret(e), std::make_pair(anchorAfter, caretAfter));
+    }
+
+    // A person selecting the digit just typed at the front and pressing
+    // backspace: nothing changes, and undo still takes back the typing.
+    void aBackspaceAtTheFrontKeepsTheSelectionAndTheUndo() {
+        TypeInto(f()->Edit11, "1000");
+        TypeKey(f()->Edit11, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+        TypeText(f()->Edit11, "5");
+        QCOMPARE(f()->Edit11->text(), QString("51000"));
+        TypeKey(f()->Edit11, Qt::Key_Left, QString(), Qt::ShiftModifier);
+        f()->ComboBox2->selectItem(1);
+        Backspace(f()->Edit11);
+        QCOMPARE(f()->Edit11->text(), QString("51000"));
+        QCOMPARE(f()->Edit11->selectedText(), QString("5"));
+        QCOMPARE(f()->Edit11->cursorPosition(), 0);
+        // Recomputed all the same, with the unit now in force: 51 s.
+        QCOMPARE(f()->Edit13->text(), QString("0,0196078431372549"));
+        TypeKey(f()->Edit11, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
+        QCOMPARE(f()->Edit11->text(), QString("1000"));
     }
 
     void aFieldEnteredByTabHasItsWholeTextSelected() {
@@ -447,6 +517,13 @@ private slots:
         QApplication::sendEvent(f()->Edit11, &commit);
         QCOMPARE(f()->Edit11->text(), QString("12"));
         QCOMPARE(f()->Edit13->text(), QString("83,3333333333333"));
+        // A discarded commit leaves a selection as it was.
+        f()->Edit11->setSelection(2, -2);
+        QInputMethodEvent letter;
+        letter.setCommitString("ж");
+        QApplication::sendEvent(f()->Edit11, &letter);
+        QCOMPARE(f()->Edit11->text(), QString("12"));
+        QCOMPARE(AnchorAndCaret(f()->Edit11), std::make_pair(2, 0));
     }
 
     void withTheFullStopATypedCommaDoesNotConvert() {

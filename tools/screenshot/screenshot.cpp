@@ -1,11 +1,13 @@
 // Saves pictures of the real windows after typing an example into them, as
 // a person would: keys into the fields found by name, a click on the button,
 // Ctrl+I for the details window. Nothing here knows where a control sits.
-//   tirvalo_screenshot MAIN.png [DETAILS.png] [clock period duration]
+//   tirvalo_screenshot [--decode=B1,B2,B3,CLOCK] MAIN.png [DETAILS.png] [clock period duration]
+// With --decode the bytes (and the clock, may be empty) are typed into the
+// details window's decoder and Enter is pressed before its picture is taken.
 //   tirvalo_screenshot --planning FOLDER
-// The second form types 4 МГц, 1000 мкс and 250 мкс, opens the planning
-// window with Ctrl+R, sweeps the period from 200 мкс to 5000 мкс in 1 мкс
-// steps, and saves each tab and the settings sheet (sheet.pdf) there.
+// types 4 МГц, 1000 мкс and 250 мкс, opens the planning window with Ctrl+R,
+// sweeps the period from 200 мкс to 5000 мкс in 1 мкс steps, and saves each
+// tab and the settings sheet (sheet.pdf) there.
 #include <QApplication>
 #include <QtTest>
 #include <cstdio>
@@ -38,7 +40,7 @@ int Planning(TForm1& form, const QString& folder) {
     if (!QTest::qWaitFor([p] { return !p->overviewPending() && p->sweepPlot->hasSweep(); }, 30000)) return 1;
     // Rows around the change to 1:4.
     p->sweepTable->scrollTo(p->sweepModel()->index(50, 0), QAbstractItemView::PositionAtTop);
-    p->sweepTable->selectRow(56);
+    p->sweepTable->selectRow(57);
     QApplication::processEvents();
     if (!p->grab().save(folder + "/planning_sweep.png")) return 1;
     p->tabs->setCurrentWidget(p->crystalsTab);
@@ -64,17 +66,25 @@ int main(int argc, char* argv[]) {
         TForm1 form;
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        if (!QTest::qWaitForWindowActive(&form, 1000)) QApplication::setActiveWindow(&form);
         return Planning(form, QString::fromLocal8Bit(argv[2]));
     }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s MAIN.png [DETAILS.png] [clock period duration]\n", argv[0]);
+    QStringList args = QApplication::arguments();
+    QStringList decode;
+    for (int i = 1; i < args.size(); ++i)
+        if (args[i].startsWith(QLatin1String("--decode="))) decode = args.takeAt(i--).mid(9).split(QLatin1Char(','));
+    if (args.size() < 2 || (!decode.isEmpty() && decode.size() != 4)) {
+        std::fprintf(stderr, "usage: %s [--decode=B1,B2,B3,CLOCK] MAIN.png [DETAILS.png] [clock period duration]\n",
+                     argv[0]);
         return 2;
     }
     PrepareApplication();
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    const QStringList args = QApplication::arguments();
+    // Keys go to the focused control of the active window; without a window
+    // manager (a bare X server) no window is ever activated.
+    if (!QTest::qWaitForWindowActive(&form, 1000)) QApplication::setActiveWindow(&form);
     const bool details = args.size() == 3 || args.size() == 6;
     const QStringList values = args.mid(details ? 3 : 2);
     if (values.size() == 3) {
@@ -91,6 +101,15 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
         DetailsWindow* window = form.findChild<DetailsWindow*>();
         if (!window || !QTest::qWaitForWindowExposed(window)) return 1;
+        if (!decode.isEmpty()) {
+            QLineEdit* fields[] = {window->decodeByte1, window->decodeByte2, window->decodeByte3, window->decodeClock};
+            for (int i = 0; i < 4; ++i) {
+                fields[i]->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(fields[i], decode[i]);
+            }
+            QTest::keyClick(window->decodeClock, Qt::Key_Return);
+            QTest::qWait(50);  // the layout and the scrolling to the message
+        }
         if (!window->grab().save(args[2])) return 1;
     }
     return 0;

@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 
 #include "achieved_timing.h"
 #include "byte_texts.h"
 #include "decode_bytes.h"
 #include "errors.h"
 #include "number_text.h"
+#include "shown_deviation.h"
 #include "units.h"
 
 using namespace tirvalo;
@@ -32,9 +37,14 @@ QString Relative(const Deviation& d) {
     return d.Relative ? QStringLiteral(" (%1 %)").arg(Q(FormatRough(*d.Relative * 100.0L))) : QString();
 }
 
+// A deviation in its unit; none at all reads "0", with no unit to it.
+QString DeviationText(const Deviation& d, const QString& value) {
+    return (d.Value == 0 ? QStringLiteral("0") : value) + Relative(d);
+}
+
 QString TimeDeviation(const Deviation& d) {
     const TimeText t = FormatRoughTime(d.Value);
-    return Q(t.number + " " + t.unit) + Relative(d);
+    return DeviationText(d, Q(t.number + " " + t.unit));
 }
 
 QString NeighboursText(const tirvalo::Neighbours& n, QString (*text)(double)) {
@@ -69,6 +79,16 @@ std::optional<std::uint8_t> HexByte(QString text) {
     return static_cast<std::uint8_t>(value);
 }
 
+// An empty message takes no room.
+void Say(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+// Room left on the screen for the window's frame and title bar, which are
+// not known before the window manager has framed the window.
+constexpr QSize kFrameAllowance(16, 48);
+
 }  // namespace
 
 DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -80,6 +100,13 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     bytesBox->setEnabled(false);
     pulseBox->setEnabled(false);
     decodeError->setStyleSheet(QStringLiteral("color: #B00020"));
+    Say(decodeError, {});
+    Say(decodeResult, {});
+    // The content scrolls where the window is smaller than it, so a message
+    // never makes the window grow; the window stays at least as wide as the
+    // content needs at start.
+    scrollArea->setMinimumWidth(content->minimumSizeHint().width() +
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea));
     connect(copyHexButton, &QPushButton::clicked, this, [this] { copy(BytesAsHex(BytesOf(shown_->settings))); });
     connect(copyCButton, &QPushButton::clicked, this, [this] { copy(BytesAsCInitializer(BytesOf(shown_->settings))); });
     connect(copyBinaryButton, &QPushButton::clicked, this, [this] { copy(BytesAsBinary(BytesOf(shown_->settings))); });
@@ -88,6 +115,20 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(decodeButton, &QPushButton::clicked, this, &DetailsWindow::decode);
     for (QLineEdit* field : {decodeByte1, decodeByte2, decodeByte3, decodeClock})
         connect(field, &QLineEdit::returnPressed, this, &DetailsWindow::decode);
+}
+
+QSize DetailsWindow::sizeHint() const {
+    QSize hint = content->sizeHint();
+    if (content->hasHeightForWidth()) hint.setHeight(content->heightForWidth(hint.width()));
+    const QMargins m = layout()->contentsMargins();
+    hint += QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QScreen* s = screen();
+    if (!s) return hint;
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : kFrameAllowance;
+    const QSize room = s->availableGeometry().size() - frame;
+    if (hint.height() > room.height())
+        hint.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea);
+    return hint.boundedTo(room).expandedTo(minimumSizeHint());
 }
 
 void DetailsWindow::showCalculation(const CalculationRecord& r) {
@@ -114,7 +155,7 @@ void DetailsWindow::showCalculation(const CalculationRecord& r) {
 void DetailsWindow::showTiming(const CalculationRecord& r) {
     const Counts counts = CountsOf(r.settings);
     const AchievedTiming a = Achieve(counts, r.F);
-    const Deviation period = DeviationOf(a.Period, r.T), duration = DeviationOf(a.Duration, r.D);
+    const Deviation period = ShownDeviationOf(a.Period, r.T), duration = ShownDeviationOf(a.Duration, r.D);
     periodWanted->setText(Time(r.T));
     periodAchieved->setText(Time(a.Period));
     periodDeviation->setText(TimeDeviation(period));
@@ -124,9 +165,9 @@ void DetailsWindow::showTiming(const CalculationRecord& r) {
     frequencyAchieved->setText(Frequency(a.Frequency));
     if (r.T > 0) {
         const double wanted = static_cast<double>(1.0L / r.T);
-        const Deviation f = DeviationOf(a.Frequency, wanted);
+        const Deviation f = ShownDeviationOf(a.Frequency, wanted);
         frequencyWanted->setText(Frequency(wanted));
-        frequencyDeviation->setText(Q(FormatRough(f.Value)) + QStringLiteral(" Гц") + Relative(f));
+        frequencyDeviation->setText(DeviationText(f, Q(FormatRough(f.Value)) + QStringLiteral(" Гц")));
     } else {
         frequencyWanted->setText(QStringLiteral("—"));
         frequencyDeviation->setText(QStringLiteral("—"));
@@ -134,9 +175,9 @@ void DetailsWindow::showTiming(const CalculationRecord& r) {
     ratioAchieved->setText(a.DutyRatio ? Q(FormatNumber(*a.DutyRatio)) : QStringLiteral("нет (длительность 0)"));
     if (r.D > 0 && a.DutyRatio) {
         const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
-        const Deviation d = DeviationOf(*a.DutyRatio, wanted);
+        const Deviation d = ShownDeviationOf(*a.DutyRatio, wanted);
         ratioWanted->setText(Q(FormatNumber(wanted)));
-        ratioDeviation->setText(Q(FormatRough(d.Value)) + Relative(d));
+        ratioDeviation->setText(DeviationText(d, Q(FormatRough(d.Value))));
     } else {
         ratioWanted->setText(r.D > 0 ? Q(FormatNumber(static_cast<double>(static_cast<long double>(r.T) / r.D)))
                                      : QStringLiteral("—"));
@@ -181,9 +222,17 @@ void DetailsWindow::savePicture(bool svg) {
 }
 
 void DetailsWindow::decodeFailed(QWidget* field, const QString& message) {
-    decodeError->setText(message);
-    decodeResult->clear();
+    Say(decodeError, message);
+    Say(decodeResult, {});
     field->setFocus(Qt::OtherFocusReason);
+    revealDecodeOutcome();
+}
+
+void DetailsWindow::revealDecodeOutcome() {
+    // Once the layout has made room for the new text.
+    QTimer::singleShot(0, this, [this] {
+        scrollArea->ensureWidgetVisible(decodeResult->text().isEmpty() ? decodeError : decodeResult, 0, 0);
+    });
 }
 
 void DetailsWindow::decode() {
@@ -229,6 +278,7 @@ void DetailsWindow::decode() {
             return;
         }
     }
-    decodeError->clear();
-    decodeResult->setText(text);
+    Say(decodeError, {});
+    Say(decodeResult, text);
+    revealDecodeOutcome();
 }

@@ -14,6 +14,10 @@ class DetailsWindow : public QWidget, public Ui::DetailsWindow {
 public:
     explicit DetailsWindow(QWidget* parent = nullptr);
 
+    // The whole content where the screen has room for it; otherwise the
+    // screen's available height, with the content scrolling.
+    QSize sizeHint() const override;
+
     void showCalculation(const CalculationRecord& record);
     const std::optional<CalculationRecord>& shown() const { return shown_; }
 
@@ -26,6 +30,7 @@ private:
     void copy(const std::string& text);
     void savePicture(bool svg);
     void decodeFailed(QWidget* field, const QString& message);
+    void revealDecodeOutcome();
 
     std::optional<CalculationRecord> shown_;
 };

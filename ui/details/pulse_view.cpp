@@ -26,7 +26,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QString& text, bool text
 
 PulseView::PulseView(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Рисунок импульсов"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void PulseView::setPulse(double period, double duration, const QString& periodText, const QString& durationText) {

@@ -21,7 +21,7 @@ public:
     bool savePng(const QString& path) const;
     bool saveSvg(const QString& path) const;
 
-    QSize sizeHint() const override { return {480, 170}; }
+    QSize sizeHint() const override { return {480, 130}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
