@@ -54,6 +54,7 @@ DetailsWindow* TForm1::showDetails() {
     // Made on first use, so that start-up pays nothing for it.
     if (!details_) {
         details_ = new DetailsWindow(this);
+        connect(details_, &DetailsWindow::planningRequested, this, &TForm1::showPlanning);
         // Sized for the texts it shows first.
         if (lastCalculation_) details_->showCalculation(*lastCalculation_);
         details_->resize(details_->sizeHint());

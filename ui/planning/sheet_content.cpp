@@ -30,8 +30,9 @@ QStringList WarningTexts(const CaseResult& r) {
         if (w == Warning::NearestIsExact) {
             const BytesOutcome& n = r.Nearest;
             const bool both = n.Exact.Period.Value == 0 && n.Exact.Duration.Value == 0;
-            texts << QStringLiteral("Внимание: байты %1 дают период %2 и длительность %3, а ближайшие байты %4 дают %5 "
-                                    "(период %6, длительность %7). Загрузите %4.")
+            texts << QStringLiteral(
+                         "Внимание: байты %1 дают период %2 и длительность %3, а ближайшие байты %4 дают %5 "
+                         "(период %6, длительность %7). Загрузите %4.")
                          .arg(Hex(r.Calculated.Bytes), RowTexts::Time(r.Calculated.Achieved.Period),
                               RowTexts::Time(r.Calculated.Achieved.Duration), Hex(n.Bytes),
                               both ? QStringLiteral("ровно заданное") : QStringLiteral("ближе к заданному"),
@@ -56,14 +57,14 @@ SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringLis
         s.bytes << QStringList{QStringLiteral("Байт %1").arg(b + 1), Q(FormatHex(c.Bytes[b])),
                                Q(FormatDecimal(c.Bytes[b])), Q(FormatBinary8(c.Bytes[b]))};
     const std::uint8_t control = c.Bytes[0];
-    s.bitFields << QStringLiteral("Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие "
-                                  "биты длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6.")
-                       .arg(Bits(control, 7, 7), Bits(control, 6, 6), Bits(control, 5, 4), Bits(control, 3, 2))
-                       .arg(c.Count.Prescaler)
-                       .arg(Bits(control, 1, 0))
-                << QStringLiteral("Счёт периода N = %1, счёт длительности W = %2.")
-                       .arg(c.Count.Period)
-                       .arg(c.Count.Duration);
+    s.bitFields
+        << QStringLiteral(
+               "Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие "
+               "биты длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6.")
+               .arg(Bits(control, 7, 7), Bits(control, 6, 6), Bits(control, 5, 4), Bits(control, 3, 2))
+               .arg(c.Count.Prescaler)
+               .arg(Bits(control, 1, 0))
+        << QStringLiteral("Счёт периода N = %1, счёт длительности W = %2.").arg(c.Count.Period).arg(c.Count.Duration);
     s.timing << QStringList{QStringLiteral("Период"), RowTexts::Time(r.Wanted.Period),
                             RowTexts::Time(c.Achieved.Period), TimeDeviation(c.Shown.Period)}
              << QStringList{QStringLiteral("Длительность"), RowTexts::Time(r.Wanted.Duration),
