@@ -49,7 +49,7 @@ int Planning(TForm1& form, const QString& folder) {
     p->tabs->setCurrentWidget(p->toleranceTab);
     QTest::keyClicks(p->ppmEdit, "50");
     QTest::keyClicks(p->measuredEdit, "1002");
-    QApplication::processEvents();
+    QTest::qWait(50);  // the layout makes room for the results, level by level
     if (!p->grab().save(folder + "/planning_tolerance.png")) return 1;
     const auto sheet = p->sheet();
     QString error;

@@ -17,9 +17,11 @@ QString Bits(std::uint8_t byte, int high, int low) {
     return s;
 }
 
+// None at all reads "0", with no unit to it, as in the details window.
 QString TimeDeviation(const Deviation& d) {
     const TimeText t = FormatRoughTime(d.Value);
-    return Q(t.number + " " + t.unit) + QStringLiteral(" (") + RowTexts::Percent(d) + QLatin1Char(')');
+    return (d.Value == 0 ? QStringLiteral("0") : Q(t.number + " " + t.unit)) + QStringLiteral(" (") +
+           RowTexts::Percent(d) + QLatin1Char(')');
 }
 
 }  // namespace
