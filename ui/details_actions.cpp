@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QScreen>
 
 #include "byte_texts.h"
 #include "details/details_window.h"
@@ -69,7 +70,11 @@ PlanningWindow* TForm1::showPlanning() {
     // Made on first use, like the details window.
     if (!planning_) {
         planning_ = new PlanningWindow(this);
-        planning_->resize(planning_->sizeHint());
+        // Within the screen, frame and title bar allowed for: the table
+        // and the plot take what height there is.
+        QSize size = planning_->sizeHint();
+        if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() - QSize(16, 48));
+        planning_->resize(size);
         if (lastCalculation_) planning_->showCalculation(*lastCalculation_);
     }
     planning_->show();
