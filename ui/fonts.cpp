@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <cmath>
 #include <initializer_list>
 
@@ -67,6 +68,18 @@ QFont ForRole(const QString& role) {
     if (role == QLatin1String("link")) return Link();
     if (role == QLatin1String("rule")) return Rule();
     return Window();
+}
+
+void ApplyRoles(QWidget* area) {
+    for (QWidget* control : area->findChildren<QWidget*>()) {
+        const QVariant role = control->property("fontRole");
+        if (!role.isValid()) continue;
+        control->setFont(ForRole(role.toString()));
+        // A rule keeps its designed width so that it neither spills nor
+        // widens the window.
+        if (auto* label = qobject_cast<QLabel*>(control); label && role.toString() != QLatin1String("rule"))
+            label->resize(label->sizeHint());
+    }
 }
 
 }  // namespace Fonts

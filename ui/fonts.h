@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace Fonts {
 
 QFont Window();   // monospaced, 19 px, bold
@@ -14,5 +16,9 @@ QFont Rule();     // serif, 13 px
 
 // The font for a control's "fontRole" property; the window font otherwise.
 QFont ForRole(const QString& role);
+
+// Gives every control under area that has a "fontRole" its font. Labels
+// take the size of their captions, except the rules.
+void ApplyRoles(QWidget* area);
 
 }  // namespace Fonts

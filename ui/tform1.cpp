@@ -48,17 +48,7 @@ void TForm1::keepOnScreen() {
          std::clamp(y(), available.top(), available.top() + available.height() - outer.height()));
 }
 
-void TForm1::applyFonts() {
-    for (QWidget* control : clientArea->findChildren<QWidget*>()) {
-        const QVariant role = control->property("fontRole");
-        if (!role.isValid()) continue;
-        control->setFont(Fonts::ForRole(role.toString()));
-        // Labels take the size of their captions, but a rule keeps its
-        // designed width so that it neither spills nor widens the window.
-        if (auto* label = qobject_cast<QLabel*>(control); label && role.toString() != QLatin1String("rule"))
-            label->resize(label->sizeHint());
-    }
-}
+void TForm1::applyFonts() { Fonts::ApplyRoles(clientArea); }
 
 void TForm1::connectHandlers() {
     connect(Button1, &QPushButton::clicked, this, [this] { ErrorReport::Guard([this] { Button1Click(Button1); }); });

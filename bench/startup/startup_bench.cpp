@@ -1,6 +1,7 @@
-// Start-up of the program beside two baselines: an empty Qt window, and the
-// same form shown with none of our code. Time from the spawn to the first
-// paint, and peak resident memory, medians over alternating runs.
+// Start-up of the program beside three baselines: an empty Qt window, the
+// same form shown with none of our code, and that form in the program's
+// fonts. Time from the spawn to the first paint, and peak resident memory,
+// medians over alternating runs.
 //   startup_bench [runs]   (default 15)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -63,13 +64,15 @@ int main(int argc, char* argv[]) {
         std::string self = argv[0];
         return self.substr(0, self.find_last_of('/') + 1);
     }();
-    const std::string programs[] = {dir + "tirvalo_probe", dir + "same_form_probe", dir + "empty_window_probe"};
-    const char* names[] = {"tirvalo", "same form", "empty window"};
+    constexpr int kPrograms = 4;
+    const std::string programs[kPrograms] = {dir + "tirvalo_probe", dir + "same_form_fonts_probe",
+                                             dir + "same_form_probe", dir + "empty_window_probe"};
+    const char* names[kPrograms] = {"tirvalo", "form + fonts", "same form", "empty window"};
     for (const std::string& p : programs) Run(p);  // warm the file cache
-    std::vector<double> time[3];
-    std::vector<long> memory[3];
+    std::vector<double> time[kPrograms];
+    std::vector<long> memory[kPrograms];
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < kPrograms; ++k) {
             const Sample s = Run(programs[k]);
             time[k].push_back(s.milliseconds);
             memory[k].push_back(s.peakKilobytes);
@@ -79,9 +82,11 @@ int main(int argc, char* argv[]) {
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default", runs);
     const double t = Median(time[0]);
     const long m = Median(memory[0]);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < kPrograms; ++k)
         std::printf("%-13s first paint %6.1f ms, peak %6ld KiB\n", names[k], Median(time[k]), Median(memory[k]));
-    for (int k = 1; k < 3; ++k)
+    for (int k = 1; k < kPrograms; ++k)
         std::printf("tirvalo against %s: time %.3f, memory %.3f\n", names[k], t / Median(time[k]),
                     static_cast<double>(m) / Median(memory[k]));
+    std::printf("form + fonts against same form: time %.3f, memory %.3f\n", Median(time[1]) / Median(time[2]),
+                static_cast<double>(Median(memory[1])) / Median(memory[2]));
 }

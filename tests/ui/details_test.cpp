@@ -4,13 +4,19 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
+#include "achieved_timing.h"
 #include "details/details_window.h"
 #include "form_fixture.h"
 #include "planning/planning_window.h"
@@ -241,7 +247,62 @@ private slots:
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QByteArray text = svg.readAll();
         QVERIFY(text.contains("<svg"));
-        QVERIFY(text.contains(QString::fromUtf8("250 мкc").toUtf8()));
+        // Each label is one text element, its Latin c included.
+        QStringList texts;
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+                texts << xml.readElementText();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(texts, QStringList({QString::fromUtf8("250 мкc"), QString::fromUtf8("1000 мкc")}));
+    }
+
+    // The output high the whole period, with the warning, and both arrows
+    // on one time scale.
+    void aDurationNotShorterThanThePeriodIsDrawnAsTheOutputDoesIt_data() {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<double>("ratio");  // duration arrow over period arrow
+        QTest::addColumn<bool>("alwaysHigh");
+        QTest::newRow("a quarter") << "1000"
+                                   << "250" << 0.25 << false;
+        QTest::newRow("250 of 100") << "100"
+                                    << "250" << 2.5 << true;
+        QTest::newRow("equal") << "100"
+                               << "100" << 1.0 << true;
+        QTest::newRow("far longer") << "4"
+                                    << "255" << 63.75 << true;
+    }
+    void aDurationNotShorterThanThePeriodIsDrawnAsTheOutputDoesIt() {
+        QFETCH(QString, period);
+        QFETCH(QString, duration);
+        QFETCH(double, ratio);
+        QFETCH(bool, alwaysHigh);
+        calculate("4", period, duration);
+        DetailsWindow* d = f()->showDetails();
+        const QRectF area(0, 0, 600, 160);
+        const PulseView::Drawing drawing = d->pulseView->drawing(area);
+        QVERIFY(qAbs(drawing.durationArrow.length() / drawing.periodArrow.length() - ratio) < 1e-9);
+        QVERIFY(drawing.durationArrow.x2() <= area.right() && drawing.periodArrow.x2() <= area.right());
+        const qreal high = drawing.wave.first().y();
+        const bool everLow =
+            std::any_of(drawing.wave.begin(), drawing.wave.end(), [&](const QPointF& p) { return p.y() != high; });
+        QCOMPARE(!everLow, alwaysHigh);
+        QCOMPARE(d->warningsLabel->text().contains(
+                     QString::fromUtf8(tirvalo::WarningMessage(tirvalo::Warning::DurationNotShorter))),
+                 alwaysHigh);
+        // As drawn: halfway down no edge of the wave at all.
+        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        d->pulseView->render(painter, area);
+        painter.end();
+        const int middle = int((drawing.axis.y1() + high) / 2);
+        int edges = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, middle);
+            edges += c.blue() > c.red() + 60;
+        }
+        QCOMPARE(edges == 0, alwaysHigh);
     }
 
     // A laptop screen of 1366 x 768 less its panel leaves about 700 pixels
@@ -427,6 +488,53 @@ private slots:
         PlanningWindow* p = f()->findChild<PlanningWindow*>();
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->periodEdit->text(), QString("1000"));
+    }
+
+    // Answers the save dialog as a person would: a name typed in the folder.
+    void saveThroughTheDialog(QPushButton* button, const QString& folder, const QString& name) {
+        bool answered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            dialog->setDirectory(folder);
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            answered = true;
+        });
+        poll.start(10);
+        button->click();
+        QVERIFY(answered);
+    }
+
+    void theSaveOutcomeStandsBesideTheButtons() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTemporaryDir dir;
+        // A name without an extension gets the format's.
+        saveThroughTheDialog(d->savePngButton, dir.path(), "bild");
+        QCOMPARE(QImage(dir.filePath("bild.png")).size(), d->pulseView->size() * 2);
+        QVERIFY(!QFile::exists(dir.filePath("bild")));
+        QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Сохранено в «bild.png»."));
+        QCOMPARE(d->saveMessage->toolTip(), QDir::toNativeSeparators(dir.filePath("bild.png")));
+        // A failure is said there too, and the next save clears it.
+        saveThroughTheDialog(d->saveSvgButton, dir.path(), "missing/bild");
+        QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Не удалось сохранить «bild.svg»."));
+        QTRY_VERIFY(d->saveMessage->isVisible());
+        const QRect message(d->saveMessage->mapTo(d, QPoint()), d->saveMessage->size());
+        const QRect button(d->saveSvgButton->mapTo(d, QPoint()), d->saveSvgButton->size());
+        QVERIFY(message.left() >= button.right() && message.top() < button.bottom() && button.top() < message.bottom());
+        QVERIFY(d->decodeError->text().isEmpty());
+        saveThroughTheDialog(d->saveSvgButton, dir.path(), "bild");
+        QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Сохранено в «bild.svg»."));
+        QFile svg(dir.filePath("bild.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+        // A name with an extension keeps it.
+        saveThroughTheDialog(d->savePngButton, dir.path(), "bild.picture");
+        QVERIFY(QFile::exists(dir.filePath("bild.picture")));
     }
 
     void closingTheMainWindowClosesIt() {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -105,6 +107,7 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     decodeError->setStyleSheet(QStringLiteral("color: #B00020"));
     Say(decodeError, {});
     Say(decodeResult, {});
+    Say(saveMessage, {});
     // The content scrolls where the window is smaller than it, so a message
     // never makes the window grow; the window stays at least as wide as the
     // content needs at start.
@@ -237,13 +240,25 @@ void DetailsWindow::copy(const std::string& text) {
 
 void DetailsWindow::savePicture(bool svg) {
     if (!pulseView->hasPulse()) return;
-    const QString filter = svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)");
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
-                                     svg ? QStringLiteral("импульсы.svg") : QStringLiteral("импульсы.png"), filter);
-    if (path.isEmpty()) return;
+    Say(saveMessage, {});  // what it says is about the latest save only
+    const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("png");
+    QFileDialog dialog(this, QStringLiteral("Сохранить рисунок"), QString(),
+                       svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(QStringLiteral("импульсы.") + suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().constFirst();
+    // The desktop's own dialog may hand back the name as typed.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix;
     const bool saved = svg ? pulseView->saveSvg(path) : pulseView->savePng(path);
-    if (!saved) decodeError->setText(QStringLiteral("Не удалось сохранить «%1».").arg(path));
+    // The name only, so that a long folder never widens the row; the whole
+    // path is in the tip.
+    saveMessage->setStyleSheet(saved ? QString() : QStringLiteral("color: #B00020"));
+    saveMessage->setToolTip(QDir::toNativeSeparators(path));
+    Say(saveMessage, (saved ? QStringLiteral("Сохранено в «%1».") : QStringLiteral("Не удалось сохранить «%1»."))
+                         .arg(QFileInfo(path).fileName()));
 }
 
 void DetailsWindow::decodeFailed(QWidget* field, const QString& message) {

@@ -1,25 +1,43 @@
 #include "pulse_view.h"
 
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kPeriods = 3;
+constexpr Qt::Alignment kAboveArrow = Qt::AlignHCenter | Qt::AlignBottom;
+constexpr Qt::Alignment kUnderArrow = Qt::AlignHCenter | Qt::AlignTop;
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QString& text, bool textAbove) {
-    p.drawLine(from, to);
+void Arrow(QPainter& p, const QLineF& line) {
+    p.drawLine(line);
     const qreal head = 5;
-    for (const auto& [tip, sign] : {std::pair{from, 1.0}, std::pair{to, -1.0}}) {
+    for (const auto& [tip, sign] : {std::pair{line.p1(), 1.0}, std::pair{line.p2(), -1.0}}) {
         p.drawLine(tip, tip + QPointF(sign * head, -head / 2));
         p.drawLine(tip, tip + QPointF(sign * head, head / 2));
     }
-    const QRectF box(std::min(from.x(), to.x()) - 60, textAbove ? from.y() - 20 : from.y() + 2,
-                     std::fabs(to.x() - from.x()) + 120, 18);
-    p.drawText(box, Qt::AlignHCenter | (textAbove ? Qt::AlignBottom : Qt::AlignTop), text);
+}
+
+// The text's box beside an arrow, wider than the arrow so that a short one
+// still has room for its value.
+QRectF TextBox(const QLineF& arrow, bool above) {
+    return {arrow.x1() - 60, above ? arrow.y1() - 20 : arrow.y1() + 2, arrow.dx() + 120, 18};
+}
+
+QString SvgText(const QString& text, const QRectF& box, Qt::Alignment align, const QFont& font, qreal pixels) {
+    const QFontMetricsF metrics(font);
+    const qreal baseline = align & Qt::AlignBottom ? box.bottom() - metrics.descent() : box.top() + metrics.ascent();
+    return QStringLiteral(
+               "<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" font-family=\"%3\" font-size=\"%4px\" "
+               "font-weight=\"%5\" fill=\"#000000\" xml:space=\"preserve\">%6</text>\n")
+        .arg(QString::number(box.center().x()), QString::number(baseline), font.family().toHtmlEscaped(),
+             QString::number(pixels), QString::number(font.weight()), text.toHtmlEscaped());
 }
 
 }  // namespace
@@ -44,7 +62,36 @@ void PulseView::clear() {
     update();
 }
 
-void PulseView::render(QPainter& p, const QRectF& area) const {
+PulseView::Drawing PulseView::drawing(const QRectF& area) const {
+    Drawing d;
+    if (period_ <= 0) return d;
+    const QRectF plot = area.adjusted(20, 34, -20, -42);
+    const qreal high = plot.top(), low = plot.bottom();
+    const double shown = std::max(kPeriods * period_, duration_);  // seconds across the plot
+    const qreal periodWidth = plot.width() * (period_ / shown);
+    const qreal pulseWidth = plot.width() * (std::max(duration_, 0.0) / shown);
+
+    if (duration_ >= period_) {
+        // The output never falls: high the whole period, period after period.
+        d.wave << QPointF(plot.left(), high) << QPointF(plot.right(), high);
+    } else {
+        d.wave << QPointF(plot.left(), pulseWidth > 0 ? high : low);
+        for (qreal start = plot.left(); start < plot.right() - 0.5; start += periodWidth) {
+            const qreal end = std::min(start + periodWidth, plot.right());
+            if (pulseWidth > 0)
+                d.wave << QPointF(start, high) << QPointF(start + pulseWidth, high) << QPointF(start + pulseWidth, low);
+            d.wave << QPointF(end, low);
+        }
+    }
+    d.axis = QLineF(plot.left(), low, plot.right(), low);
+    d.durationArrow = QLineF(plot.left(), high - 8, plot.left() + std::max<qreal>(pulseWidth, 1), high - 8);
+    d.periodArrow = QLineF(plot.left(), low + 14, plot.left() + std::max<qreal>(periodWidth, 1), low + 14);
+    d.durationTextBox = TextBox(d.durationArrow, true);
+    d.periodTextBox = TextBox(d.periodArrow, false);
+    return d;
+}
+
+void PulseView::render(QPainter& p, const QRectF& area, bool withTexts) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(area, Qt::white);
@@ -52,29 +99,17 @@ void PulseView::render(QPainter& p, const QRectF& area) const {
         p.restore();
         return;
     }
-    const QRectF plot = area.adjusted(20, 34, -20, -42);
-    const qreal periodWidth = plot.width() / kPeriods;
-    const qreal high = plot.top(), low = plot.bottom();
-    const qreal pulseWidth = periodWidth * std::clamp(duration_ / period_, 0.0, 1.0);
-
-    QPainterPath wave(QPointF(plot.left(), pulseWidth > 0 ? high : low));
-    for (int k = 0; k < kPeriods; ++k) {
-        const qreal start = plot.left() + k * periodWidth;
-        if (pulseWidth > 0) {
-            wave.lineTo(start, high);
-            wave.lineTo(start + pulseWidth, high);
-            wave.lineTo(start + pulseWidth, low);
-        }
-        wave.lineTo(start + periodWidth, low);
-    }
+    const Drawing d = drawing(area);
     p.setPen(QPen(QColor(0x1E, 0x4F, 0xB4), 2));
-    p.drawPath(wave);
-
+    p.drawPolyline(d.wave);
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(QPointF(plot.left(), low), QPointF(plot.right(), low));
-    Arrow(p, QPointF(plot.left(), high - 8), QPointF(plot.left() + std::max<qreal>(pulseWidth, 1), high - 8),
-          durationText_, true);
-    Arrow(p, QPointF(plot.left(), low + 14), QPointF(plot.left() + periodWidth, low + 14), periodText_, false);
+    p.drawLine(d.axis);
+    Arrow(p, d.durationArrow);
+    Arrow(p, d.periodArrow);
+    if (withTexts) {
+        p.drawText(d.durationTextBox, kAboveArrow, durationText_);
+        p.drawText(d.periodTextBox, kUnderArrow, periodText_);
+    }
     p.restore();
 }
 
@@ -96,15 +131,30 @@ bool PulseView::savePng(const QString& path) const {
 }
 
 bool PulseView::saveSvg(const QString& path) const {
+    QBuffer buffer;
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size());
     svg.setViewBox(QRect(QPoint(0, 0), size()));
     svg.setTitle(QStringLiteral("Импульсы"));
     svg.setDescription(accessibleDescription());
     QPainter p;
     if (!p.begin(&svg)) return false;
-    p.setFont(font());
-    render(p, QRectF(QPointF(0, 0), QSizeF(size())));
-    return p.end();
+    const QRectF area(QPointF(0, 0), QSizeF(size()));
+    render(p, area, false);
+    if (!p.end()) return false;
+    // The texts go last, in the picture's own coordinates.
+    QByteArray text = buffer.data();
+    const int end = text.lastIndexOf("</svg>");
+    if (end < 0) return false;
+    const Drawing d = drawing(area);
+    const QFont f = font();
+    const qreal pixels = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * logicalDpiY() / 72.0;
+    if (hasPulse())
+        text.insert(end, (SvgText(durationText_, d.durationTextBox, kAboveArrow, f, pixels) +
+                          SvgText(periodText_, d.periodTextBox, kUnderArrow, f, pixels))
+                             .toUtf8());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    return file.write(text) == text.size() && file.commit();
 }
