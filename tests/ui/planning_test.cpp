@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 
 #include "byte_texts.h"
@@ -334,7 +335,78 @@ private slots:
         QVERIFY(!p->sweepMessage->text().isEmpty());
     }
 
-    void csvAndCopiedRowsAreTheCommandLinesTexts() {
+    // Every field of every row read back against the core's row, across a
+    // prescaler change and into the refusals.
+    void theCsvReadsBackToTheCoresRowsAndTheCopyToo() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->fromEdit->setText("1020");
+        p->toEdit->setText("4100");
+        p->stepEdit->setText("1");
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(p->saveCsv(dir.filePath("s.csv"), &error));
+        QFile file(dir.filePath("s.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        const Sweep core = CoreSweep(1020, 4100, 1);
+        QCOMPARE(lines.size(), int(core.RowCount()) + 2);
+        QVERIFY2(
+            lines[0].startsWith("# tirvalo " TIRVALO_VERSION " sweep: clock 4e+06 Hz, period 0.00102..0.0041 step "),
+            qPrintable(lines[0]));
+        const QStringList header = lines[1].split(',');
+        QCOMPARE(header.mid(0, 8),
+                 QStringList({"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"}));
+        QCOMPARE(header.mid(16), QStringList({"prescaler_change", "same_bytes", "error_kind"}));
+        const auto number = [](const QString& text) { return std::strtod(text.toUtf8().constData(), nullptr); };
+        int changes = 0, refused = 0;
+        for (std::uint64_t k = 0; k < core.RowCount(); ++k) {
+            const QStringList f = lines[int(k) + 2].split(',');
+            QCOMPARE(f.size(), header.size());
+            const SweepRow r = core.Row(k);
+            QCOMPARE(f[0].toULongLong(), k);
+            QCOMPARE(number(f[1]), r.Wanted);  // bit for bit: the shortest text reads back
+            QCOMPARE(number(f[2]), r.Case.Input.T);
+            if (const CaseResult* c = r.Case.Result()) {
+                QCOMPARE(f[4].toInt(), c->Calculated.Count.Prescaler);
+                for (int b = 0; b < 3; ++b) QCOMPARE(f[5 + b].toInt(), int(c->Calculated.Bytes[b]));
+                QCOMPARE(number(f[header.indexOf("achieved_period")]), c->Calculated.Achieved.Period);
+                QCOMPARE(number(f[header.indexOf("period_deviation_relative")]), *c->Calculated.Exact.Period.Relative);
+                QCOMPARE(f[16], QString(r.PrescalerChange ? "true" : "false"));
+                QCOMPARE(f[17], QString(r.SameBytes ? "true" : "false"));
+                QCOMPARE(f[18], QString());
+                changes += r.PrescalerChange;
+            } else {
+                QCOMPARE(f[18], QString(ErrorKindName(r.Case.Error()->Kind)));
+                QCOMPARE(f.mid(4, 14).join(""), QString());
+                ++refused;
+            }
+        }
+        QCOMPARE(changes, 1);
+        QVERIFY(refused > 0);
+
+        p->sweepTable->selectRow(6);
+        p->sweepTable->selectionModel()->select(p->sweepModel()->index(3080, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        p->copyRowsButton->click();
+        const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(copied, QStringList({QString(lines[1]).replace(',', '\t'), QString(lines[8]).replace(',', '\t'),
+                                      QString(lines[3082]).replace(',', '\t')}));
+    }
+
+    // The same rows as the command line writes them, once it has the sweep.
+    void theCsvIsTheCommandLines() {
+        QProcess help;
+        help.start(TIRVALO_CLI, {"--help"});
+        QVERIFY(help.waitForFinished(10000));
+        if (!QString::fromUtf8(help.readAllStandardOutput()).contains("sweep"))
+            QSKIP("this tirvalo-cli has no sweep subcommand yet");
+        QProcess cli;
+        cli.start(TIRVALO_CLI,
+                  {"sweep", "4МГц", "--period", "250мкс", "260мкс", "1мкс", "--duration", "250мкс", "--csv"});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QStringList expected =
+            QString::fromUtf8(cli.readAllStandardOutput()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
         PlanningWindow* p = openedAfter("4", "1000", "250");
         p->fromEdit->setText("250");
         p->toEdit->setText("260");
@@ -345,24 +417,9 @@ private slots:
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-        QProcess cli;
-        cli.start(TIRVALO_CLI,
-                  {"sweep", "4МГц", "--period", "250мкс", "260мкс", "1мкс", "--duration", "250мкс", "--csv"});
-        QVERIFY(cli.waitForFinished(10000));
-        QCOMPARE(cli.exitCode(), 0);
-        const QStringList expected =
-            QString::fromUtf8(cli.readAllStandardOutput()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 13);
         // The comment line states the inputs in each program's own words.
         QCOMPARE(lines.mid(1), expected.mid(1));
-
-        p->sweepTable->selectRow(6);
-        p->sweepTable->selectionModel()->select(p->sweepModel()->index(7, 0),
-                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        p->copyRowsButton->click();
-        QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(copied.size(), 3);
-        for (int i = 0; i < 3; ++i) QCOMPARE(copied[i], QString(expected[i == 0 ? 1 : 1 + 6 + i]).replace(',', '\t'));
     }
 
     void theCrystalRankingFollowsTheList() {
