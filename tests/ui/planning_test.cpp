@@ -531,6 +531,43 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    void aReaderHearsEachInputByItsLabelAndThePlotsRange() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        const struct {
+            QWidget* w;
+            const char* name;
+        } cases[] = {
+            {p->clockEdit, "Тактовая частота:"},
+            {p->periodEdit, "Период импульсов:"},
+            {p->durationEdit, "Длительность импульсов:"},
+            {p->fromEdit, "От:"},
+            {p->toEdit, "До:"},
+            {p->stepEdit, "Шаг:"},
+            {p->ppmEdit, "Допуск, ±ppm:"},
+            {p->measuredEdit, "Измерено:"},
+            {p->newClockEdit, "Частота:"},
+            {p->dutyEdit, "Скважность развёртки"},
+            {p->sweepTable, "Таблица развёртки"},
+            {p->crystalsTable, "Кварцы по точности"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(QAccessible::queryAccessibleInterface(c.w)->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QCOMPARE(QAccessible::queryAccessibleInterface(p->sweepTable)->role(), QAccessible::Table);
+        p->fromEdit->setText("200");
+        p->toEdit->setText("5000");
+        p->stepEdit->setText("1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        const QString description = QAccessible::queryAccessibleInterface(p->sweepPlot)->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(QString::fromUtf8("Отклонение периода: 4801 строка от 200 мкс до 5000 мкс. "
+                                                          "Предделитель меняется: на 1:4 при 257 мкс (строка 57)")),
+                 qPrintable(description));
+        // A cell reads as it shows.
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(p->sweepTable);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->cellAt(57, SweepModel::Byte2)->text(QAccessible::Name), QString("3F"));
+    }
+
     void closesWithTheMainWindow() {
         PlanningWindow* p = f()->showPlanning();
         QCOMPARE(p->window(), static_cast<QWidget*>(p));
