@@ -568,6 +568,27 @@ private slots:
         QCOMPARE(cells->cellAt(57, SweepModel::Byte2)->text(QAccessible::Name), QString("3F"));
     }
 
+    void thePlotSavesAsPngAndSvg() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(!p->savePlotPngButton->isEnabled());
+        p->fromEdit->setText("200");
+        p->toEdit->setText("5000");
+        p->stepEdit->setText("1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        QVERIFY(p->savePlotPngButton->isEnabled() && p->savePlotSvgButton->isEnabled());
+        QTemporaryDir dir;
+        QVERIFY(p->sweepPlot->savePng(dir.filePath("plot.png")));
+        QVERIFY(p->sweepPlot->saveSvg(dir.filePath("plot.svg")));
+        QCOMPARE(QImage(dir.filePath("plot.png")).size(), p->sweepPlot->size() * 2);
+        QFile svg(dir.filePath("plot.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        // Vector text: the marks and the range are in the file as words.
+        for (const char* part : {"<svg", "1:4", "1:16", "200 мкс", "5000 мкс", "4801 строка"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        QVERIFY(!p->sweepPlot->savePng(dir.filePath("no/such/folder/plot.png")));
+    }
+
     void closesWithTheMainWindow() {
         PlanningWindow* p = f()->showPlanning();
         QCOMPARE(p->window(), static_cast<QWidget*>(p));
