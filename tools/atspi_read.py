@@ -81,7 +81,7 @@ def check(app):
              and n.getState().contains(pyatspi.STATE_READ_ONLY)]
     if units != ["микросекунды", "микросекунды"]:
         faults.append("result units: %s" % units)
-    return faults + check_details(app)
+    return faults + check_details(app) + check_planning(app)
 
 
 def check_details(app):
@@ -100,6 +100,28 @@ def check_details(app):
     named = {n.name for n in nodes(details) if n.getRoleName() == "text"}
     missing = {"Байт 1 (hex):", "Байт 2 (hex):", "Байт 3 (hex):", "Тактовая частота:"} - named
     return ["details: unnamed decode fields %s" % sorted(missing)] if missing else []
+
+
+def check_planning(app):
+    """Ctrl+R opens the planning window, every input named by its label."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tirvalo$", "windowfocus", "--sync",
+                    "key", "--clearmodifiers", "ctrl+r"], check=False)
+    end = time.time() + 10
+    while time.time() < end:
+        frames = [c.name for c in app if c is not None and c.getRoleName() == "frame"]
+        if "Подбор параметров" in frames:
+            break
+        time.sleep(0.3)
+    else:
+        return ["Ctrl+R opened no planning window: %s" % frames]
+    planning = [c for c in app if c is not None and c.name == "Подбор параметров"][0]
+    named = {n.name for n in nodes(planning) if n.getRoleName() == "text"}
+    missing = {"Тактовая частота:", "Период импульсов:", "Длительность импульсов:", "От:", "До:", "Шаг:",
+               "Скважность развёртки"} - named
+    faults = ["planning: unnamed fields %s" % sorted(missing)] if missing else []
+    if not any(n.getRoleName() == "table" and n.name == "Таблица развёртки" for n in nodes(planning)):
+        faults.append("planning: no sweep table")
+    return faults
 
 
 def main():

@@ -10,9 +10,10 @@ packages=(
   xvfb xauth
 )
 # The tests also fuzz with clang, validate the desktop files, build the
-# Debian package and start it, and read the window over AT-SPI.
+# Debian package and start it, read the window over AT-SPI, and read the
+# settings sheet's PDF back as text.
 [ "${1:-}" = "--tests" ] && packages+=(clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xdotool
-  at-spi2-core python3-pyatspi dbus)
+  at-spi2-core python3-pyatspi dbus poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

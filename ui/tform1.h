@@ -23,6 +23,7 @@
 
 class QAction;
 class DetailsWindow;
+class PlanningWindow;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
 
     // The details window, made and shown on request (Ctrl+I).
     DetailsWindow* showDetails();
+    // The planning window, likewise (Ctrl+R).
+    PlanningWindow* showPlanning();
     void copyControllerBytes();
 
 protected:
@@ -58,7 +61,9 @@ private:
 
     std::optional<CalculationRecord> lastCalculation_;
     QPointer<DetailsWindow> details_;
+    QPointer<PlanningWindow> planning_;
     QAction* detailsAction_ = nullptr;
+    QAction* planningAction_ = nullptr;
     QAction* copyBytesAction_ = nullptr;
     void connectHandlers();
 };

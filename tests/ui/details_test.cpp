@@ -19,6 +19,7 @@
 #include "achieved_timing.h"
 #include "details/details_window.h"
 #include "form_fixture.h"
+#include "planning/planning_window.h"
 
 class DetailsTest : public QObject {
     Q_OBJECT
@@ -402,17 +403,19 @@ private slots:
         Focus(d->savePngButton);
         QStringList order{d->savePngButton->objectName()};
         QList<QWidget*> visited{d->savePngButton};
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 14; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
             order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, QStringList({"savePngButton", "saveSvgButton", "copyHexButton", "copyCButton",
                                      "copyBinaryButton", "decodeByte1", "decodeByte2", "decodeByte3", "decodeClock",
-                                     "decodeClockUnit", "decodeButton", "savePngButton"}));
+                                     "decodeClockUnit", "decodeButton", "planningButton", "sheetPdfButton",
+                                     "sheetPrintButton", "savePngButton"}));
+        // In window coordinates: the last buttons lie below the scrolling content.
         for (int i = 1; i + 1 < visited.size(); ++i) {
-            const QRect a(visited[i - 1]->mapTo(d->content, QPoint()), visited[i - 1]->size());
-            const QRect b(visited[i]->mapTo(d->content, QPoint()), visited[i]->size());
+            const QRect a(visited[i - 1]->mapTo(d, QPoint()), visited[i - 1]->size());
+            const QRect b(visited[i]->mapTo(d, QPoint()), visited[i]->size());
             const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
             QVERIFY2(sameRow ? b.left() > a.left() : b.top() >= a.bottom(), qPrintable(order[i]));
         }
@@ -449,6 +452,42 @@ private slots:
         QCOMPARE(QStringList({d->periodDeviation->text(), d->frequencyDeviation->text(), d->durationDeviation->text(),
                               d->ratioDeviation->text()}),
                  deviations);
+    }
+
+    void theNearestBytesBesideTheCalculatedOnes() {
+        calculate("4", "999", "250");
+        DetailsWindow* d = f()->showDetails();
+        QCOMPARE(d->nearestLabel->text(),
+                 QString::fromUtf8("Ближайшие байты: 24 F9 3E: период 1000 мкc, отклонение 1 мкc (0,1001 %); "
+                                   "длительность 250 мкc, отклонение 0 (0 %)."));
+        QVERIFY(!d->copyNearestButton->isHidden());
+        QApplication::clipboard()->clear();
+        d->copyNearestButton->click();
+        QCOMPARE(QApplication::clipboard()->text(), QString("24 F9 3E"));
+        calculate("4", "1000", "250");
+        QCOMPARE(d->nearestLabel->text(), QString::fromUtf8("Рассчитанные байты уже ближайшие к заданному."));
+        QVERIFY(d->copyNearestButton->isHidden());
+    }
+
+    void aStepMissedByTruncationIsWarnedFirstInWordsToActOn() {
+        calculate("4", "996", "249");
+        DetailsWindow* d = f()->showDetails();
+        QCOMPARE(QStringList({d->byte1Hex->text(), d->byte2Hex->text(), d->byte3Hex->text()}),
+                 QStringList({"04", "F7", "3E"}));
+        QVERIFY2(d->warningsLabel->text().startsWith(QString::fromUtf8(
+                     "Внимание: байты 04 F7 3E дают период 992 мкc и длительность 248 мкc, а ближайшие байты "
+                     "14 F8 3E дают ровно заданное (период 996 мкc, длительность 249 мкc). Загрузите 14 F8 3E.")),
+                 qPrintable(d->warningsLabel->text()));
+    }
+
+    void itsButtonOpensThePlanningWindow() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(!f()->findChild<PlanningWindow*>());
+        d->planningButton->click();
+        PlanningWindow* p = f()->findChild<PlanningWindow*>();
+        QVERIFY(p && p->isVisible());
+        QCOMPARE(p->periodEdit->text(), QString("1000"));
     }
 
     // Answers the save dialog as a person would: a name typed in the folder.

@@ -4,16 +4,71 @@
 //   tirvalo_screenshot [--decode=B1,B2,B3,CLOCK] MAIN.png [DETAILS.png] [clock period duration]
 // With --decode the bytes (and the clock, may be empty) are typed into the
 // details window's decoder and Enter is pressed before its picture is taken.
+//   tirvalo_screenshot --planning FOLDER
+// types 4 МГц, 1000 мкс and 250 мкс, opens the planning window with Ctrl+R,
+// sweeps the period from 200 мкс to 5000 мкс in 1 мкс steps, and saves each
+// tab and the settings sheet (sheet.pdf) there.
 #include <QApplication>
 #include <QtTest>
 #include <cstdio>
 
 #include "application_setup.h"
 #include "details/details_window.h"
+#include "planning/planning_window.h"
+#include "planning/settings_sheet.h"
+#include "planning/sweep_model.h"
 #include "tform1.h"
+
+namespace {
+
+int Planning(TForm1& form, const QString& folder) {
+    const QStringList values = {"4", "1000", "250"};
+    QLineEdit* fields[] = {form.Edit10, form.Edit11, form.Edit12};
+    for (int i = 0; i < 3; ++i) {
+        fields[i]->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(fields[i], values[i]);
+    }
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    PlanningWindow* p = form.findChild<PlanningWindow*>();
+    if (!p || !QTest::qWaitForWindowExposed(p)) return 1;
+    p->resize(1100, 720);  // as on a 1366 x 768 screen with a panel
+    for (auto [field, text] : {std::pair{p->fromEdit, "200"}, {p->toEdit, "5000"}, {p->stepEdit, "1"}}) {
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    if (!QTest::qWaitFor([p] { return !p->overviewPending() && p->sweepPlot->hasSweep(); }, 30000)) return 1;
+    // Rows around the change to 1:4.
+    p->sweepTable->scrollTo(p->sweepModel()->index(50, 0), QAbstractItemView::PositionAtTop);
+    p->sweepTable->selectRow(57);
+    QApplication::processEvents();
+    if (!p->grab().save(folder + "/planning_sweep.png")) return 1;
+    p->tabs->setCurrentWidget(p->crystalsTab);
+    QApplication::processEvents();
+    if (!p->grab().save(folder + "/planning_crystals.png")) return 1;
+    p->tabs->setCurrentWidget(p->toleranceTab);
+    QTest::keyClicks(p->ppmEdit, "50");
+    QTest::keyClicks(p->measuredEdit, "1002");
+    QTest::qWait(50);  // the layout makes room for the results, level by level
+    if (!p->grab().save(folder + "/planning_tolerance.png")) return 1;
+    const auto sheet = p->sheet();
+    QString error;
+    if (!sheet || !SaveSheetPdf(*sheet, folder + "/sheet.pdf", &error)) return 1;
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    if (argc == 3 && QString(argv[1]) == "--planning") {
+        PrepareApplication();
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) return 1;
+        if (!QTest::qWaitForWindowActive(&form, 1000)) QApplication::setActiveWindow(&form);
+        return Planning(form, QString::fromLocal8Bit(argv[2]));
+    }
     QStringList args = QApplication::arguments();
     QStringList decode;
     for (int i = 1; i < args.size(); ++i)

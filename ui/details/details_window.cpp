@@ -12,9 +12,12 @@
 
 #include "achieved_timing.h"
 #include "byte_texts.h"
+#include "controller_format.h"
 #include "decode_bytes.h"
 #include "errors.h"
 #include "number_text.h"
+#include "planning/settings_sheet.h"
+#include "planning/sheet_content.h"
 #include "shown_deviation.h"
 #include "units.h"
 
@@ -115,6 +118,12 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(copyBinaryButton, &QPushButton::clicked, this, [this] { copy(BytesAsBinary(BytesOf(shown_->settings))); });
     connect(savePngButton, &QPushButton::clicked, this, [this] { savePicture(false); });
     connect(saveSvgButton, &QPushButton::clicked, this, [this] { savePicture(true); });
+    connect(copyNearestButton, &QPushButton::clicked, this, [this] { copy(BytesAsHex(result_->Nearest.Bytes)); });
+    copyNearestButton->setVisible(false);
+    connect(planningButton, &QPushButton::clicked, this, &DetailsWindow::planningRequested);
+    connect(sheetPdfButton, &QPushButton::clicked, this, [this] { sheetAsked(false); });
+    connect(sheetPrintButton, &QPushButton::clicked, this, [this] { sheetAsked(true); });
+    for (QPushButton* b : {sheetPdfButton, sheetPrintButton}) b->setEnabled(false);
     connect(decodeButton, &QPushButton::clicked, this, &DetailsWindow::decode);
     for (QLineEdit* field : {decodeByte1, decodeByte2, decodeByte3, decodeClock})
         connect(field, &QLineEdit::returnPressed, this, &DetailsWindow::decode);
@@ -125,6 +134,8 @@ QSize DetailsWindow::sizeHint() const {
     if (content->hasHeightForWidth()) hint.setHeight(content->heightForWidth(hint.width()));
     const QMargins m = layout()->contentsMargins();
     hint += QSize(m.left() + m.right(), m.top() + m.bottom());
+    // The row of buttons below the scrolling content.
+    hint.rheight() += windowButtons->sizeHint().height() + layout()->spacing();
     const QScreen* s = screen();
     if (!s) return hint;
     const QSize frame = isVisible() ? frameGeometry().size() - size() : kFrameAllowance;
@@ -135,69 +146,58 @@ QSize DetailsWindow::sizeHint() const {
 }
 
 void DetailsWindow::showCalculation(const CalculationRecord& r) {
-    // Everything is formed before anything is shown: a value beyond the
-    // range leaves the window as it was.
-    try {
-        const Counts counts = CountsOf(r.settings);
-        Achieve(counts, r.F);
-        WarningsFor(counts, r.F, r.T, r.D);
-        PeriodNeighbours(counts, r.F);
-        DurationNeighbours(counts, r.F);
-    } catch (const tirvalo::Error&) {
-        return;
-    }
+    // One evaluation gives everything shown; a case beyond the range leaves
+    // the window as it was.
+    const auto decoded = DecodeControllerData(BytesOf(r.settings));
+    const auto* flags = std::get_if<DecodedBytes>(&decoded);
+    const CaseInput input{r.F, r.T, r.D, flags && flags->Erase, flags && flags->Write};
+    const Evaluation e = Evaluate(input);
+    if (!e.Result()) return;
     shown_ = r;
+    input_ = input;
+    result_ = *e.Result();
     hintLabel->setText(QStringLiteral("Последний расчёт главного окна; следующий «Рассчитать» обновит это окно."));
     resultsBox->setEnabled(true);
     bytesBox->setEnabled(true);
     pulseBox->setEnabled(true);
-    showTiming(r);
-    showBytes(r.settings);
+    for (QPushButton* b : {sheetPdfButton, sheetPrintButton}) b->setEnabled(true);
+    showTiming(*result_);
+    showBytes(result_->Calculated);
+    showNearest(*result_);
 }
 
-void DetailsWindow::showTiming(const CalculationRecord& r) {
-    const Counts counts = CountsOf(r.settings);
-    const AchievedTiming a = Achieve(counts, r.F);
-    const Deviation period = ShownDeviationOf(a.Period, r.T), duration = ShownDeviationOf(a.Duration, r.D);
-    periodWanted->setText(Time(r.T));
+void DetailsWindow::showTiming(const CaseResult& c) {
+    const AchievedTiming& a = c.Calculated.Achieved;
+    const Deviations& d = c.Calculated.Shown;
+    periodWanted->setText(Time(c.Wanted.Period));
     periodAchieved->setText(Time(a.Period));
-    periodDeviation->setText(TimeDeviation(period));
-    durationWanted->setText(Time(r.D));
+    periodDeviation->setText(TimeDeviation(d.Period));
+    durationWanted->setText(Time(c.Wanted.Duration));
     durationAchieved->setText(Time(a.Duration));
-    durationDeviation->setText(TimeDeviation(duration));
+    durationDeviation->setText(TimeDeviation(d.Duration));
     frequencyAchieved->setText(Frequency(a.Frequency));
-    if (r.T > 0) {
-        const double wanted = static_cast<double>(1.0L / r.T);
-        const Deviation f = ShownDeviationOf(a.Frequency, wanted);
-        frequencyWanted->setText(Frequency(wanted));
-        frequencyDeviation->setText(DeviationText(f, Q(FormatRough(f.Value)) + QStringLiteral(" Гц")));
+    if (c.Wanted.Frequency && d.Frequency) {
+        frequencyWanted->setText(Frequency(*c.Wanted.Frequency));
+        frequencyDeviation->setText(
+            DeviationText(*d.Frequency, Q(FormatRough(d.Frequency->Value)) + QStringLiteral(" Гц")));
     } else {
         frequencyWanted->setText(QStringLiteral("—"));
         frequencyDeviation->setText(QStringLiteral("—"));
     }
     ratioAchieved->setText(a.DutyRatio ? Q(FormatNumber(*a.DutyRatio)) : QStringLiteral("нет (длительность 0)"));
-    if (r.D > 0 && a.DutyRatio) {
-        const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
-        const Deviation d = ShownDeviationOf(*a.DutyRatio, wanted);
-        ratioWanted->setText(Q(FormatNumber(wanted)));
-        ratioDeviation->setText(DeviationText(d, Q(FormatRough(d.Value))));
-    } else {
-        ratioWanted->setText(r.D > 0 ? Q(FormatNumber(static_cast<double>(static_cast<long double>(r.T) / r.D)))
-                                     : QStringLiteral("—"));
-        ratioDeviation->setText(QStringLiteral("—"));
-    }
-    neighboursLabel->setText(QStringLiteral("Период: %1.\nДлительность: %2.")
-                                 .arg(NeighboursText(PeriodNeighbours(counts, r.F), Time),
-                                      NeighboursText(DurationNeighbours(counts, r.F), Time)));
-    QStringList warnings;
-    for (Warning w : WarningsFor(counts, r.F, r.T, r.D))
-        warnings << QStringLiteral("Внимание: ") + Q(WarningMessage(w));
+    ratioWanted->setText(c.Wanted.DutyRatio ? Q(FormatNumber(*c.Wanted.DutyRatio)) : QStringLiteral("—"));
+    ratioDeviation->setText(d.DutyRatio ? DeviationText(*d.DutyRatio, Q(FormatRough(d.DutyRatio->Value)))
+                                        : QStringLiteral("—"));
+    neighboursLabel->setText(
+        QStringLiteral("Период: %1.\nДлительность: %2.")
+            .arg(NeighboursText(c.PeriodNeighbours, Time), NeighboursText(c.DurationNeighbours, Time)));
+    const QStringList warnings = WarningTexts(c);
     warningsLabel->setText(warnings.isEmpty() ? QStringLiteral("Предупреждений нет.") : warnings.join('\n'));
     pulseView->setPulse(a.Period, a.Duration, Time(a.Period), Time(a.Duration));
 }
 
-void DetailsWindow::showBytes(const TimerSettings& s) {
-    const ControllerBytes bytes = BytesOf(s);
+void DetailsWindow::showBytes(const BytesOutcome& o) {
+    const ControllerBytes& bytes = o.Bytes;
     QLabel* cells[3][3] = {
         {byte1Hex, byte1Dec, byte1Bin}, {byte2Hex, byte2Dec, byte2Bin}, {byte3Hex, byte3Dec, byte3Bin}};
     for (int b = 0; b < 3; ++b) {
@@ -205,8 +205,33 @@ void DetailsWindow::showBytes(const TimerSettings& s) {
         cells[b][1]->setText(Q(FormatDecimal(bytes[b])));
         cells[b][2]->setText(Q(FormatBinary8(bytes[b])));
     }
-    bitFieldsLabel->setText(BitFields(s.ControlByte, s.Prescaler));
+    bitFieldsLabel->setText(BitFields(bytes[0], o.Count.Prescaler));
     copyHexButton->setText(QStringLiteral("Копировать «%1»").arg(Q(BytesAsHex(bytes))));
+}
+
+void DetailsWindow::showNearest(const CaseResult& c) {
+    copyNearestButton->setVisible(!c.NearestSame);
+    if (c.NearestSame) {
+        nearestLabel->setText(QStringLiteral("Рассчитанные байты уже ближайшие к заданному."));
+        return;
+    }
+    const BytesOutcome& n = c.Nearest;
+    nearestLabel->setText(QStringLiteral("Ближайшие байты: %1: период %2, отклонение %3; длительность %4, "
+                                         "отклонение %5.")
+                              .arg(Q(BytesAsHex(n.Bytes)), Time(n.Achieved.Period), TimeDeviation(n.Shown.Period),
+                                   Time(n.Achieved.Duration), TimeDeviation(n.Shown.Duration)));
+    copyNearestButton->setText(QStringLiteral("Копировать «%1»").arg(Q(BytesAsHex(n.Bytes))));
+}
+
+void DetailsWindow::sheetAsked(bool print) {
+    if (!result_) return;
+    const SheetContent sheet = SheetFor(*input_, *result_);
+    QString message;
+    if (print)
+        PrintSheetAsked(this, sheet, &message);
+    else
+        SaveSheetAsked(this, sheet, &message);
+    Say(saveMessage, message);
 }
 
 void DetailsWindow::copy(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculation_record.h"
+#include "evaluation.h"
 #include "ui_details_window.h"
 
 class DetailsWindow : public QWidget, public Ui::DetailsWindow {
@@ -24,13 +25,21 @@ public:
     // Reads the decode fields and shows what they set, or what is wrong.
     void decode();
 
+signals:
+    // «Подбор параметров…»: the main window opens the planning window.
+    void planningRequested();
+
 private:
-    void showTiming(const CalculationRecord& r);
-    void showBytes(const tirvalo::TimerSettings& s);
+    void showTiming(const tirvalo::CaseResult& c);
+    void showBytes(const tirvalo::BytesOutcome& o);
+    void showNearest(const tirvalo::CaseResult& c);
+    void sheetAsked(bool print);
     void copy(const std::string& text);
     void savePicture(bool svg);
     void decodeFailed(QWidget* field, const QString& message);
     void revealDecodeOutcome();
 
     std::optional<CalculationRecord> shown_;
+    std::optional<tirvalo::CaseInput> input_;
+    std::optional<tirvalo::CaseResult> result_;
 };

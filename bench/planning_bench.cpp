@@ -1,0 +1,85 @@
+// The sweep table with a million rows beside one with ten: the time from
+// handing the view a new sweep to its first paint, and the time to scroll to
+// the last row and paint it. The model asks the core only for the rows in
+// view, so both should be about the same whatever the row count.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "planning/sweep_model.h"
+#include "units.h"
+
+using namespace tirvalo;
+
+namespace {
+
+// 4 МГц, periods from 100 мкс in steps of `step` мкс, duration 250 мкс.
+Sweep Rows(double stepUs, std::uint64_t rows) {
+    SweepSpec spec;
+    spec.F = 4e6;
+    spec.Start = ToSeconds(100, TimeUnit::Microsecond);
+    spec.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
+    spec.Stop = ToSeconds(100 + stepUs * static_cast<double>(rows - 1), TimeUnit::Microsecond);
+    spec.Fixed = ToSeconds(250, TimeUnit::Microsecond);
+    return std::get<Sweep>(Sweep::Make(spec));
+}
+
+struct View {
+    SweepModel model;
+    QTableView table;
+    View() {
+        table.setModel(&model);
+        table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table.resize(900, 600);
+        table.show();
+        QApplication::processEvents();
+    }
+    void paint() { table.viewport()->repaint(); }
+};
+
+void Open(benchmark::State& state, double stepUs) {
+    View view;
+    const Sweep sweep = Rows(stepUs, static_cast<std::uint64_t>(state.range(0)));
+    for (auto _ : state) {
+        view.model.setSweep(sweep, UnitOf(TimeUnit::Microsecond));
+        view.table.scrollToTop();
+        view.paint();
+    }
+    state.counters["rows"] = static_cast<double>(sweep.RowCount());
+    state.counters["rows_asked"] = static_cast<double>(view.model.rowsAsked());
+}
+
+void ScrollToEnd(benchmark::State& state, double stepUs) {
+    View view;
+    const Sweep sweep = Rows(stepUs, static_cast<std::uint64_t>(state.range(0)));
+    view.model.setSweep(sweep, UnitOf(TimeUnit::Microsecond));
+    view.paint();
+    for (auto _ : state) {
+        view.table.scrollToBottom();
+        view.paint();
+        state.PauseTiming();
+        view.table.scrollToTop();
+        view.paint();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(sweep.RowCount());
+}
+
+// Ten rows of 1 мкс; a million of 0.004 мкс, within the longest period.
+BENCHMARK_CAPTURE(Open, ten_rows, 1.0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, million_rows, 0.004)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollToEnd, ten_rows, 1.0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollToEnd, million_rows, 0.004)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

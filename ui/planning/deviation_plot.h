@@ -1,0 +1,48 @@
+#pragma once
+// The relative period deviation of a sweep against the wanted value, one
+// vertical stroke per column from the least to the largest deviation of the
+// rows that fall in it, the prescaler changes as dashed lines and refused
+// stretches shaded. Vector drawing, crisp at any scale factor; saves as PNG
+// or SVG like the pulse picture.
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+struct PlotColumn {
+    double wanted;          // the first wanted value of the column
+    double low, high;       // relative deviation, least and largest, in %
+    bool hasBytes = false;  // false: every sampled row was refused
+};
+
+struct PlotMark {
+    double wanted;
+    QString text;  // "1:4"
+};
+
+class DeviationPlot : public QWidget {
+    Q_OBJECT
+public:
+    explicit DeviationPlot(QWidget* parent = nullptr);
+
+    // from and to are the wanted values at either end, texts as shown.
+    void setSweep(double from, double to, const QString& fromText, const QString& toText, const QString& axisTitle,
+                  std::vector<PlotColumn> columns, std::vector<PlotMark> marks, const QString& description);
+    void clear();
+    bool hasSweep() const { return !columns_.empty(); }
+
+    void render(QPainter& painter, const QRectF& area) const;
+    bool savePng(const QString& path) const;
+    bool saveSvg(const QString& path) const;
+
+    QSize sizeHint() const override { return {640, 200}; }
+    QSize minimumSizeHint() const override { return {320, 150}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double from_ = 0, to_ = 0;
+    QString fromText_, toText_, axisTitle_;
+    std::vector<PlotColumn> columns_;
+    std::vector<PlotMark> marks_;
+};

@@ -1,0 +1,30 @@
+#include "input_check.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "errors.h"
+#include "number_text.h"
+
+CheckedNumber CheckNumber(const QString& text, Sign sign) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return {std::nullopt, QStringLiteral("Введите число.")};
+    double value;
+    try {
+        value = tirvalo::ParseNumber(trimmed.toStdString());
+    } catch (const tirvalo::OverflowError&) {
+        return {std::nullopt, QStringLiteral("«%1» — слишком большое число.").arg(trimmed)};
+    } catch (const tirvalo::Error&) {
+        return {std::nullopt, QStringLiteral("«%1» — не число.").arg(trimmed)};
+    }
+    if (sign == Sign::Positive && !(value > 0)) return {std::nullopt, QStringLiteral("Нужно число больше нуля.")};
+    if (sign == Sign::NotNegative && value < 0) return {std::nullopt, QStringLiteral("Нужно число не меньше нуля.")};
+    return {value, QString()};
+}
+
+std::optional<double> ReadField(QLineEdit* field, QLabel* message, Sign sign) {
+    const CheckedNumber checked = CheckNumber(field->text(), sign);
+    message->setText(checked.message);
+    field->setAccessibleDescription(checked.message);
+    return checked.value;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A number field checked as it is typed: the number, or a message for the
+// label beside it. Never throws.
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+struct CheckedNumber {
+    std::optional<double> value;
+    QString message;  // empty when value holds
+};
+
+enum class Sign { Any, NotNegative, Positive };
+
+// The program's number text, the same as in the main window.
+CheckedNumber CheckNumber(const QString& text, Sign sign);
+
+// Checks the field, shows the message (or clears it) and marks the field
+// for a screen reader; the value where there is one.
+std::optional<double> ReadField(QLineEdit* field, QLabel* message, Sign sign);

@@ -1,0 +1,44 @@
+#include "row_texts.h"
+
+#include <QStringList>
+
+#include "extended.h"
+#include "number_text.h"
+
+using namespace tirvalo;
+
+namespace RowTexts {
+
+namespace {
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+}  // namespace
+
+QString Time(double seconds) {
+    const TimeText t = FormatAutoRangedTime(seconds);
+    return Q(t.number + " " + t.unit);
+}
+
+QString Frequency(double hz) {
+    if (hz >= 1e6) return Q(FormatNumber(hz / 1e6L)) + QStringLiteral(" МГц");
+    if (hz >= 1e3) return Q(FormatNumber(hz / 1e3L)) + QStringLiteral(" кГц");
+    return Q(FormatNumber(hz)) + QStringLiteral(" Гц");
+}
+
+QString InUnit(double value, Unit unit) { return Q(FormatNumber(static_cast<Extended>(value) / UnitFactor(unit))); }
+
+QString Percent(const Deviation& d) {
+    return d.Relative ? Q(FormatRough(*d.Relative * 100.0L)) + QStringLiteral(" %") : QStringLiteral("—");
+}
+
+QString Message(const ErrorReport& report) { return Q(report.Message).simplified(); }
+
+QString Mark(const SweepRow& row) {
+    if (const ErrorReport* e = row.Case.Error()) return QStringLiteral("отказ: ") + Message(*e);
+    QStringList marks;
+    if (const CaseResult* r = row.Case.Result(); r && row.PrescalerChange)
+        marks << QStringLiteral("смена предделителя на 1:%1").arg(r->Calculated.Count.Prescaler);
+    if (row.SameBytes) marks << QStringLiteral("те же байты");
+    return marks.join(QStringLiteral(", "));
+}
+
+}  // namespace RowTexts

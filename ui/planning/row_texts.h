@@ -1,0 +1,25 @@
+#pragma once
+// The texts of the planning tables, in the program's number text.
+#include <QString>
+
+#include "achieved_timing.h"
+#include "error_report.h"
+#include "sweep.h"
+#include "unit_table.h"
+
+namespace RowTexts {
+
+// "1000 мкc", auto-ranged like the details window.
+QString Time(double seconds);
+// "1 кГц".
+QString Frequency(double hz);
+// A value in a given unit, without the unit text: 0.000257 in мкс -> "257".
+QString InUnit(double value, tirvalo::Unit unit);
+// "-0,3003 %", "0 %"; "—" without a relative value.
+QString Percent(const tirvalo::Deviation& d);
+// The report's message on one line.
+QString Message(const tirvalo::ErrorReport& report);
+// "смена предделителя на 1:4", "те же байты", or the refusal.
+QString Mark(const tirvalo::SweepRow& row);
+
+}  // namespace RowTexts

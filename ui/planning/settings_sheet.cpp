@@ -1,0 +1,154 @@
+#include "settings_sheet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "details/pulse_view.h"
+
+namespace {
+
+// Draws lines top down in a column, in points on the page's layout.
+class Column {
+public:
+    Column(QPainter& p, qreal left, qreal width, qreal top) : p_(p), left_(left), width_(width), y_(top) {}
+
+    void heading(const QString& text) {
+        y_ += 6;
+        p_.setFont(font(12, true));
+        line(text);
+        p_.setFont(font(10, false));
+    }
+    void line(const QString& text) {
+        const QRectF box(left_, y_, width_, 1000);
+        const QRectF used = p_.boundingRect(box, Qt::TextWordWrap, text);
+        p_.drawText(box, Qt::TextWordWrap, text);
+        y_ += used.height() + 1;
+    }
+    // Cells at the given offsets from the left, one line.
+    void cells(const QStringList& texts, const QList<qreal>& at, bool bold = false) {
+        p_.setFont(font(10, bold));
+        const qreal h = QFontMetricsF(p_.font(), p_.device()).height();
+        for (int i = 0; i < texts.size() && i < at.size(); ++i)
+            p_.drawText(QRectF(left_ + at[i], y_, (i + 1 < at.size() ? at[i + 1] - at[i] : width_ - at[i]) - 4, h),
+                        Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        y_ += h + 1;
+        p_.setFont(font(10, false));
+    }
+    qreal y() const { return y_; }
+    void skip(qreal points) { y_ += points; }
+
+    // The painter works in points: a pixel size of n is n points on paper.
+    QFont font(int points, bool bold) const {
+        QFont f = QApplication::font();
+        f.setPixelSize(points);
+        f.setBold(bold);
+        return f;
+    }
+
+private:
+    QPainter& p_;
+    qreal left_, width_, y_;
+};
+
+}  // namespace
+
+bool PaintSheet(QPagedPaintDevice& device, const SheetContent& c) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    // Lay out in points whatever the device's resolution.
+    const qreal scale = device.logicalDpiX() / 72.0;
+    p.scale(scale, scale);
+    const qreal width = device.width() / scale, height = device.height() / scale;
+    Column col(p, 0, width, 0);
+
+    p.setFont(col.font(16, true));
+    col.line(QStringLiteral("Лист настройки генератора импульсов"));
+    p.setFont(col.font(10, false));
+    col.line(QStringLiteral("Tirvalo %1, %2").arg(QStringLiteral(TIRVALO_VERSION), c.date.toString("dd.MM.yyyy")));
+
+    col.heading(QStringLiteral("Исходные данные"));
+    for (const QString& s : c.inputs) col.line(s);
+
+    col.heading(QStringLiteral("Данные для загрузки в контроллер: %1").arg(c.bytesHex));
+    const QList<qreal> byteColumns = {0, 70, 120, 170};
+    col.cells({QString(), QStringLiteral("hex"), QStringLiteral("dec"), QStringLiteral("bin")}, byteColumns, true);
+    for (const QStringList& row : c.bytes) col.cells(row, byteColumns, row.value(0).isEmpty());
+    for (const QString& s : c.bitFields) col.line(s);
+
+    col.heading(QStringLiteral("Что дадут байты"));
+    const QList<qreal> timingColumns = {0, 110, 220, 330};
+    col.cells({QString(), QStringLiteral("Задано"), QStringLiteral("Получится"), QStringLiteral("Отклонение")},
+              timingColumns, true);
+    for (const QStringList& row : c.timing) col.cells(row, timingColumns);
+
+    col.heading(QStringLiteral("Ближайшие байты"));
+    if (c.nearest.isEmpty())
+        col.line(QStringLiteral("Рассчитанные байты уже ближайшие."));
+    else
+        for (const QString& s : c.nearest) col.line(s);
+    if (!c.tolerance.isEmpty()) {
+        col.heading(QStringLiteral("Допуск тактовой частоты"));
+        for (const QString& s : c.tolerance) col.line(s);
+    }
+    col.heading(QStringLiteral("Предупреждения"));
+    if (c.warnings.isEmpty())
+        col.line(QStringLiteral("Предупреждений нет."));
+    else
+        for (const QString& s : c.warnings) col.line(s);
+
+    if (c.period > 0) {
+        col.heading(QStringLiteral("Импульсы"));
+        PulseView pulses;
+        pulses.setPulse(c.period, c.duration, c.periodText, c.durationText);
+        const qreal pictureHeight = std::min<qreal>(150, height - col.y() - 4);
+        if (pictureHeight > 60) {
+            p.setFont(col.font(9, false));
+            pulses.render(p, QRectF(0, col.y() + 2, width, pictureHeight));
+        }
+    }
+    return p.end();
+}
+
+bool SaveSheetPdf(const SheetContent& content, const QString& path, QString* error) {
+    {
+        QPdfWriter pdf(path);
+        pdf.setTitle(QStringLiteral("Лист настройки %1").arg(content.bytesHex));
+        pdf.setCreator(QStringLiteral("Tirvalo %1").arg(QStringLiteral(TIRVALO_VERSION)));
+        pdf.setResolution(600);
+        if (PaintSheet(pdf, content)) {
+            // QPdfWriter reports no failed write: the file is checked.
+            QFile written(path);
+            if (written.open(QIODevice::ReadOnly) && written.read(5) == "%PDF-") return true;
+        }
+    }
+    if (error) *error = QStringLiteral("Не удалось сохранить «%1».").arg(path);
+    return false;
+}
+
+void SaveSheetAsked(QWidget* parent, const SheetContent& content, QString* message) {
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить лист настройки"),
+                                     QStringLiteral("лист настройки.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (SaveSheetPdf(content, path, &error))
+        *message = QStringLiteral("Лист настройки сохранён: «%1».").arg(path);
+    else
+        *message = error;
+}
+
+void PrintSheetAsked(QWidget* parent, const SheetContent& content, QString* message) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать листа настройки"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    *message = PaintSheet(printer, content) ? QStringLiteral("Лист настройки отправлен на печать.")
+                                            : QStringLiteral("Не удалось напечатать лист настройки.");
+}

@@ -1,0 +1,93 @@
+#include "sheet_content.h"
+
+#include "byte_texts.h"
+#include "number_text.h"
+#include "row_texts.h"
+
+using namespace tirvalo;
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Hex(const ControllerBytes& b) { return Q(BytesAsHex(b)); }
+
+QString Bits(std::uint8_t byte, int high, int low) {
+    QString s;
+    for (int b = high; b >= low; --b) s += (byte >> b) & 1 ? QLatin1Char('1') : QLatin1Char('0');
+    return s;
+}
+
+// None at all reads "0", with no unit to it, as in the details window.
+QString TimeDeviation(const Deviation& d) {
+    const TimeText t = FormatRoughTime(d.Value);
+    return (d.Value == 0 ? QStringLiteral("0") : Q(t.number + " " + t.unit)) + QStringLiteral(" (") +
+           RowTexts::Percent(d) + QLatin1Char(')');
+}
+
+}  // namespace
+
+QStringList WarningTexts(const CaseResult& r) {
+    QStringList texts;
+    for (Warning w : r.Warnings) {
+        if (w == Warning::NearestIsExact) {
+            const BytesOutcome& n = r.Nearest;
+            const bool both = n.Exact.Period.Value == 0 && n.Exact.Duration.Value == 0;
+            texts << QStringLiteral(
+                         "Внимание: байты %1 дают период %2 и длительность %3, а ближайшие байты %4 дают %5 "
+                         "(период %6, длительность %7). Загрузите %4.")
+                         .arg(Hex(r.Calculated.Bytes), RowTexts::Time(r.Calculated.Achieved.Period),
+                              RowTexts::Time(r.Calculated.Achieved.Duration), Hex(n.Bytes),
+                              both ? QStringLiteral("ровно заданное") : QStringLiteral("ближе к заданному"),
+                              RowTexts::Time(n.Achieved.Period), RowTexts::Time(n.Achieved.Duration));
+        } else {
+            texts << QStringLiteral("Внимание: ") + Q(WarningMessage(w));
+        }
+    }
+    return texts;
+}
+
+SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringList& tolerance) {
+    SheetContent s;
+    const BytesOutcome& c = r.Calculated;
+    const auto yesNo = [](bool b) { return b ? QStringLiteral("да") : QStringLiteral("нет"); };
+    s.inputs << QStringLiteral("Тактовая частота: %1").arg(RowTexts::Frequency(in.F))
+             << QStringLiteral("Период импульсов: %1").arg(RowTexts::Time(in.T))
+             << QStringLiteral("Длительность импульсов: %1").arg(RowTexts::Time(in.D))
+             << QStringLiteral("Стереть EEPROM: %1; записать EEPROM: %2").arg(yesNo(in.Erase), yesNo(in.Write));
+    s.bytesHex = Hex(c.Bytes);
+    for (int b = 0; b < 3; ++b)
+        s.bytes << QStringList{QStringLiteral("Байт %1").arg(b + 1), Q(FormatHex(c.Bytes[b])),
+                               Q(FormatDecimal(c.Bytes[b])), Q(FormatBinary8(c.Bytes[b]))};
+    const std::uint8_t control = c.Bytes[0];
+    s.bitFields
+        << QStringLiteral(
+               "Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие "
+               "биты длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6.")
+               .arg(Bits(control, 7, 7), Bits(control, 6, 6), Bits(control, 5, 4), Bits(control, 3, 2))
+               .arg(c.Count.Prescaler)
+               .arg(Bits(control, 1, 0))
+        << QStringLiteral("Счёт периода N = %1, счёт длительности W = %2.").arg(c.Count.Period).arg(c.Count.Duration);
+    s.timing << QStringList{QStringLiteral("Период"), RowTexts::Time(r.Wanted.Period),
+                            RowTexts::Time(c.Achieved.Period), TimeDeviation(c.Shown.Period)}
+             << QStringList{QStringLiteral("Длительность"), RowTexts::Time(r.Wanted.Duration),
+                            RowTexts::Time(c.Achieved.Duration), TimeDeviation(c.Shown.Duration)};
+    if (r.Wanted.Frequency && c.Shown.Frequency)
+        s.timing << QStringList{QStringLiteral("Частота"), RowTexts::Frequency(*r.Wanted.Frequency),
+                                RowTexts::Frequency(c.Achieved.Frequency), RowTexts::Percent(*c.Shown.Frequency)};
+    if (r.Wanted.DutyRatio && c.Achieved.DutyRatio && c.Shown.DutyRatio)
+        s.timing << QStringList{QStringLiteral("Скважность"), Q(FormatNumber(*r.Wanted.DutyRatio)),
+                                Q(FormatNumber(*c.Achieved.DutyRatio)), RowTexts::Percent(*c.Shown.DutyRatio)};
+    if (!r.NearestSame) {
+        const BytesOutcome& n = r.Nearest;
+        s.nearest << QStringLiteral("Ближайшие байты: %1: период %2 (%3), длительность %4 (%5).")
+                         .arg(Hex(n.Bytes), RowTexts::Time(n.Achieved.Period), RowTexts::Percent(n.Shown.Period),
+                              RowTexts::Time(n.Achieved.Duration), RowTexts::Percent(n.Shown.Duration));
+    }
+    s.tolerance = tolerance;
+    s.warnings = WarningTexts(r);
+    s.period = c.Achieved.Period;
+    s.duration = c.Achieved.Duration;
+    s.periodText = RowTexts::Time(c.Achieved.Period);
+    s.durationText = RowTexts::Time(c.Achieved.Duration);
+    return s;
+}

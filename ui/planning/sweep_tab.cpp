@@ -1,0 +1,324 @@
+// The sweep tab: the range typed, the table over the core's rows, the
+// overview for the plot and the summary gathered off the window's thread.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFutureWatcher>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSaveFile>
+#include <QtConcurrent>
+#include <algorithm>
+#include <sstream>
+
+#include "extended.h"
+#include "input_check.h"
+#include "number_text.h"
+#include "planning_window.h"
+#include "row_texts.h"
+#include "sweep_csv.h"
+#include "sweep_model.h"
+#include "sweep_overview.h"
+
+using namespace tirvalo;
+
+namespace {
+
+// The plot's resolution along the range, whatever its width on screen.
+constexpr std::size_t kPlotColumns = 800;
+
+QString Rows(std::uint64_t n) {
+    const std::uint64_t ten = n % 10, hundred = n % 100;
+    const char* word = ten == 1 && hundred != 11                                ? "строка"
+                       : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? "строки"
+                                                                                : "строк";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+// Written whole or not at all: the file appears only once every row is in.
+bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<bool>* cancel, QString* error) {
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        // Rows go out in blocks, so memory stays flat in the row count.
+        std::ostringstream block;
+        SweepCursor cursor(sweep, 0);
+        SweepRow row;
+        block << SweepCsv::CommentLine(sweep.Spec()) << "\r\n" << SweepCsv::HeaderLine() << "\r\n";
+        for (std::uint64_t k = 1; ok && cursor.Next(row); ++k) {
+            block << SweepCsv::RowLine(row) << "\r\n";
+            if (k % 4096 == 0) {
+                if (cancel && cancel->load()) ok = false;
+                const std::string text = block.str();
+                ok =
+                    ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+                block.str(std::string());
+            }
+        }
+        const std::string rest = block.str();
+        ok = ok && file.write(rest.data(), static_cast<qint64>(rest.size())) == static_cast<qint64>(rest.size());
+        ok = ok && file.commit();
+    }
+    if (!ok && error) *error = QStringLiteral("Не удалось сохранить «%1».").arg(path);
+    return ok;
+}
+
+}  // namespace
+
+void PlanningWindow::setUpSweepTab() {
+    sweepModel_ = new SweepModel(this);
+    sweepTable->setModel(sweepModel_);
+    sweepTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Uniform rows: the view never measures a row it does not show.
+    sweepTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sweepTable->verticalHeader()->setDefaultSectionSize(sweepTable->fontMetrics().height() + 6);
+    // Widths from the header and a typical cell, never from the rows: a
+    // width measured over the rows would ask the core for a thousand.
+    QHeaderView* header = sweepTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    const QFontMetrics metrics(sweepTable->font());
+    const char* typical[SweepModel::ColumnCount] = {"5000,001",    "FF",          "FF",          "FF",          "1:16",
+                                                    "1000,05 мкc", "1000,05 мкc", "-0,389105 %", "-0,389105 %", ""};
+    for (int c = 0; c + 1 < SweepModel::ColumnCount; ++c) {
+        const QString title = sweepModel_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(
+            c,
+            std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(QString::fromUtf8(typical[c]))) + 24);
+    }
+    sweepMessage->setStyleSheet(QStringLiteral("color: #B00020"));
+    overviewWatcher_ = new QFutureWatcher<SweepOverview>(this);
+    connect(overviewWatcher_, &QFutureWatcher<SweepOverview>::finished, this, [this] {
+        const SweepOverview o = overviewWatcher_->result();
+        if (o.complete) showOverview(o);
+    });
+    for (QLineEdit* field : {fromEdit, toEdit, stepEdit, dutyEdit})
+        connect(field, &QLineEdit::textChanged, this, &PlanningWindow::sweepChanged);
+    connect(sweepUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::sweepChanged);
+    connect(sweepPeriodRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepKindChanged);
+    connect(fixedDutyRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepChanged);
+    connect(fixedDutyRadio, &QRadioButton::toggled, dutyEdit, &QLineEdit::setEnabled);
+    dutyEdit->setEnabled(false);
+    connect(copyRowsButton, &QPushButton::clicked, this, &PlanningWindow::copySelectedRows);
+    connect(saveCsvButton, &QPushButton::clicked, this, &PlanningWindow::saveCsvAsked);
+    connect(savePlotPngButton, &QPushButton::clicked, this, [this] { savePlotAsked(false); });
+    connect(savePlotSvgButton, &QPushButton::clicked, this, [this] { savePlotAsked(true); });
+}
+
+void PlanningWindow::sweepKindChanged() {
+    const int position = sweepUnit->currentIndex();
+    const QSignalBlocker block(sweepUnit);
+    sweepUnit->clear();
+    for (int i = 0; i < 3; ++i)
+        sweepUnit->addItem(
+            QString::fromUtf8(SelectorText({sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, i})));
+    sweepUnit->setCurrentIndex(position);
+    sweepChanged();
+}
+
+// The sweep's range from the typed period, where nothing is typed yet: the
+// period to twice the period in a hundred steps.
+void PlanningWindow::proposeSweep() {
+    if (!fromEdit->text().isEmpty() || !toEdit->text().isEmpty() || !stepEdit->text().isEmpty()) return;
+    const CheckedNumber period = CheckNumber(periodEdit->text(), Sign::Positive);
+    if (!period.value) return;
+    const QSignalBlocker blocks[] = {QSignalBlocker(fromEdit), QSignalBlocker(toEdit), QSignalBlocker(stepEdit),
+                                     QSignalBlocker(sweepUnit), QSignalBlocker(sweepPeriodRadio)};
+    sweepPeriodRadio->setChecked(true);
+    sweepKindChanged();
+    fromEdit->setText(periodEdit->text());
+    toEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) * 2)));
+    stepEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) / 100)));
+    sweepUnit->setCurrentIndex(periodUnit->currentIndex());
+}
+
+std::optional<SweepSpec> PlanningWindow::readSweep(const PlanningInputs& in) {
+    const struct {
+        QLineEdit* field;
+        const char* name;
+    } fields[] = {{fromEdit, "От"}, {toEdit, "До"}, {stepEdit, "Шаг"}};
+    double values[3];
+    QStringList problems;
+    for (int i = 0; i < 3; ++i) {
+        const CheckedNumber n = CheckNumber(fields[i].field->text(), Sign::Any);
+        fields[i].field->setAccessibleDescription(n.message);
+        if (n.value)
+            values[i] = *n.value;
+        else
+            problems << QStringLiteral("%1: %2").arg(QString::fromUtf8(fields[i].name), n.message);
+    }
+    std::optional<double> duty;
+    if (fixedDutyRadio->isChecked()) {
+        const CheckedNumber n = CheckNumber(dutyEdit->text(), Sign::Any);
+        dutyEdit->setAccessibleDescription(n.message);
+        if (n.value)
+            duty = n.value;
+        else
+            problems << QStringLiteral("Скважность: %1").arg(n.message);
+    } else {
+        dutyEdit->setAccessibleDescription(QString());
+    }
+    if (!problems.isEmpty()) {
+        sweepMessage->setText(problems.join(QLatin1Char(' ')));
+        return std::nullopt;
+    }
+    const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
+    SweepSpec spec;
+    spec.F = in.F;
+    spec.Erase = in.erase;
+    spec.Write = in.write;
+    spec.Of = unit.Kind == UnitKind::Time ? SweepOf::Period : SweepOf::Frequency;
+    try {
+        spec.Start = ToBase(values[0], unit);
+        spec.Stop = ToBase(values[1], unit);
+        spec.Step = ToBase(values[2], unit);
+    } catch (const std::exception&) {
+        sweepMessage->setText(QStringLiteral("Значение развёртки вне допустимого диапазона."));
+        return std::nullopt;
+    }
+    spec.Holds = duty ? SweepHolds::DutyRatio : SweepHolds::Duration;
+    spec.Fixed = duty ? *duty : in.D;
+    return spec;
+}
+
+void PlanningWindow::sweepChanged() {
+    // Whatever was being gathered is for another sweep now.
+    if (overviewCancel_) overviewCancel_->store(true);
+    const std::optional<PlanningInputs> in = readInputs();
+    std::optional<SweepSpec> spec = in ? readSweep(*in) : std::nullopt;
+    std::optional<Sweep> sweep;
+    if (spec) {
+        auto made = Sweep::Make(*spec);
+        if (const ErrorReport* e = std::get_if<ErrorReport>(&made))
+            sweepMessage->setText(RowTexts::Message(*e));
+        else
+            sweep = std::get<Sweep>(std::move(made)), sweepMessage->clear();
+    } else if (!in) {
+        sweepMessage->setText(QStringLiteral("Исправьте исходные данные выше."));
+    }
+    const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
+    sweepModel_->setSweep(sweep, unit);
+    sweepPlot->clear();
+    for (QPushButton* b : {saveCsvButton, copyRowsButton}) b->setEnabled(sweep.has_value());
+    for (QPushButton* b : {savePlotPngButton, savePlotSvgButton}) b->setEnabled(false);
+    if (!sweep) {
+        sweepSummary->clear();
+        return;
+    }
+    sweepSummary->setText(Rows(sweep->RowCount()) + QStringLiteral("; смены предделителя ищутся…"));
+    overviewCancel_ = std::make_shared<std::atomic<bool>>(false);
+    overviewWatcher_->setFuture(QtConcurrent::run([s = *sweep, cancel = overviewCancel_] {
+        SweepCursor cursor(s, 0);
+        SweepRow row;
+        return Overview(
+            s.RowCount(), kPlotColumns,
+            [&](std::size_t) {
+                cursor.Next(row);
+                const CaseResult* r = row.Case.Result();
+                return OverviewRow{row.Wanted, r != nullptr, r ? r->Calculated.Count.Prescaler : 0,
+                                   r ? r->Calculated.Shown.Period.Relative : std::nullopt, row.PrescalerChange};
+            },
+            *cancel);
+    }));
+}
+
+void PlanningWindow::showOverview(const SweepOverview& o) {
+    const std::optional<Sweep>& sweep = sweepModel_->sweep();
+    if (!sweep || sweep->RowCount() != o.rows) return;
+    const auto wanted = [this](double v) {
+        return sweepModel_->wantedText(v) + QLatin1Char(' ') + sweepUnit->currentText();
+    };
+    QStringList changes;
+    std::vector<PlotMark> marks;
+    for (const PrescalerChange& c : o.changes) {
+        changes << QStringLiteral("на 1:%1 при %2 (строка %3)").arg(c.to).arg(wanted(c.wanted)).arg(c.row);
+        marks.push_back({c.wanted, QStringLiteral("1:%1").arg(c.to)});
+    }
+    if (o.changeCount > o.changes.size()) changes << QStringLiteral("и ещё %1").arg(o.changeCount - o.changes.size());
+    QStringList refused;
+    for (const RowRun& r : o.refused)
+        refused << (r.first == r.last ? QStringLiteral("при %1 (строка %2)").arg(wanted(r.firstWanted)).arg(r.first)
+                                      : QStringLiteral("с %1 по %2 (строки %3–%4)")
+                                            .arg(wanted(r.firstWanted), wanted(r.lastWanted))
+                                            .arg(r.first)
+                                            .arg(r.last));
+    if (o.refusedRuns > o.refused.size()) refused << QStringLiteral("и ещё %1").arg(o.refusedRuns - o.refused.size());
+    const double first = sweep->WantedAt(0), last = sweep->WantedAt(sweep->RowCount() - 1);
+    QString text = QStringLiteral("%1 от %2 до %3. Предделитель меняется: %4. Отказы: %5.")
+                       .arg(Rows(o.rows), wanted(first), wanted(last),
+                            changes.isEmpty() ? QStringLiteral("нет") : changes.join(QStringLiteral(", ")),
+                            refused.isEmpty() ? QStringLiteral("нет") : refused.join(QStringLiteral(", ")));
+    sweepSummary->setText(text);
+    sweepPlot->setSweep(
+        first, last, wanted(first), wanted(last),
+        sweepPeriodRadio->isChecked() ? QStringLiteral("Задан период") : QStringLiteral("Задана частота"), o.columns,
+        marks, QStringLiteral("Отклонение периода: ") + text);
+    for (QPushButton* b : {savePlotPngButton, savePlotSvgButton}) b->setEnabled(true);
+}
+
+void PlanningWindow::savePlotAsked(bool svg) {
+    if (!sweepPlot->hasSweep()) return;
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
+                                     svg ? QStringLiteral("развёртка.svg") : QStringLiteral("развёртка.png"),
+                                     svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty()) return;
+    const bool saved = svg ? sweepPlot->saveSvg(path) : sweepPlot->savePng(path);
+    sweepMessage->setText(saved ? QString() : QStringLiteral("Не удалось сохранить «%1».").arg(path));
+}
+
+QString PlanningWindow::selectedRowsText() const {
+    if (!sweepModel_->sweep()) return {};
+    QModelIndexList rows = sweepTable->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::string text = SweepCsv::HeaderLine('\t') + '\n';
+    for (const QModelIndex& i : rows)
+        text += SweepCsv::RowLine(sweepModel_->sweep()->Row(static_cast<std::uint64_t>(i.row())), '\t') + '\n';
+    return QString::fromStdString(text);
+}
+
+void PlanningWindow::copySelectedRows() {
+    // A clipboard is no place for a million rows: that is what the CSV is for.
+    constexpr int kMaxCopied = 100000;
+    const int count = sweepTable->selectionModel()->selectedRows().size();
+    if (count == 0) {
+        sweepMessage->setText(QStringLiteral("Выделите строки таблицы, чтобы их скопировать."));
+        return;
+    }
+    if (count > kMaxCopied) {
+        sweepMessage->setText(
+            QStringLiteral("Выделено %1: копируется не больше %2 строк, всю развёртку сохраните в CSV.")
+                .arg(Rows(count))
+                .arg(kMaxCopied));
+        return;
+    }
+    QApplication::clipboard()->setText(selectedRowsText());
+    sweepMessage->setText(QStringLiteral("Скопировано: %1.").arg(Rows(count)));
+}
+
+bool PlanningWindow::saveCsv(const QString& path, QString* error) const {
+    if (!sweepModel_->sweep()) return false;
+    return WriteCsvFile(*sweepModel_->sweep(), path, nullptr, error);
+}
+
+void PlanningWindow::saveCsvAsked() {
+    if (!sweepModel_->sweep()) return;
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить развёртку"),
+                                                      QStringLiteral("развёртка.csv"), QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    // A long sweep takes a while: written off the window's thread.
+    sweepMessage->setText(QStringLiteral("Сохраняется «%1»…").arg(path));
+    saveCsvButton->setEnabled(false);
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path] {
+        const QString error = watcher->result();
+        sweepMessage->setText(error.isEmpty() ? QStringLiteral("Сохранено: «%1».").arg(path) : error);
+        saveCsvButton->setEnabled(sweepModel_->sweep().has_value());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([s = *sweepModel_->sweep(), path] {
+        QString error;
+        WriteCsvFile(s, path, nullptr, &error);
+        return error;
+    }));
+}
