@@ -37,6 +37,8 @@
 #include <cstdint>
 #include <string>
 
+#include "extended.h"
+
 namespace tirvalo {
 
 // The decimal separator in force for ParseNumber and FormatNumber: one
@@ -50,7 +52,7 @@ const std::string& DecimalSeparator();
 double ParseNumber(const std::string& text);
 
 // General text with at most 15 significant digits.
-std::string FormatNumber(long double value);
+std::string FormatNumber(Extended value);
 
 std::string FormatDecimal(std::int32_t value);
 // Two to eight upper-case digits of the 32-bit pattern.
@@ -68,7 +70,7 @@ TimeText FormatAutoRangedTime(double seconds);
 // For reading at a glance, never for reading back: six significant digits
 // in the program's number text ("-3", "1,5E-7"), and a time auto-ranged on
 // its magnitude as FormatAutoRangedTime does (zero in "c").
-std::string FormatRough(long double value);
+std::string FormatRough(Extended value);
 TimeText FormatRoughTime(double seconds);
 
 }  // namespace tirvalo

@@ -3,6 +3,12 @@
 #include "errors.h"
 
 namespace tirvalo {
+namespace {
+
+// The extended values nearest to 1e-6 and 1e-3: one rounding each.
+const Extended kMicro = Extended(1) / 1000000, kMilli = Extended(1) / 1000;
+
+}  // namespace
 
 int UnitFromSelection(int itemIndex) {
     if (itemIndex == -1 || itemIndex == 0) return 0;
@@ -14,8 +20,8 @@ double ToSeconds(double value, TimeUnit unit) {
     // The extended factors, not the doubles nearest 1e-6 and 1e-3: the
     // timer bytes truncate, so the last bit of a period matters.
     switch (unit) {
-        case TimeUnit::Microsecond: return RoundToDouble(value * 1e-6L);
-        case TimeUnit::Millisecond: return RoundToDouble(value * 1e-3L);
+        case TimeUnit::Microsecond: return RoundToDouble(value * kMicro);
+        case TimeUnit::Millisecond: return RoundToDouble(value * kMilli);
         case TimeUnit::Second: break;
     }
     return value;
@@ -23,8 +29,8 @@ double ToSeconds(double value, TimeUnit unit) {
 
 double ToHertz(double value, FrequencyUnit unit) {
     switch (unit) {
-        case FrequencyUnit::Megahertz: return RoundToDouble(value * 1e6L);
-        case FrequencyUnit::Kilohertz: return RoundToDouble(value * 1e3L);
+        case FrequencyUnit::Megahertz: return RoundToDouble(value * Extended(1000000));
+        case FrequencyUnit::Kilohertz: return RoundToDouble(value * Extended(1000));
         case FrequencyUnit::Hertz: break;
     }
     return value;
