@@ -39,8 +39,8 @@ Outcome Invoke(const std::string& args, const std::string& input = "") {
     std::ofstream(in) << input;
     // Another build's program in place of this one's: arm64 under qemu, say.
     const char* program = std::getenv("TIRVALO_CLI_UNDER_TEST");
-    const std::string command =
-        std::string("LC_ALL=C '") + (program ? program : TIRVALO_CLI) + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+    const std::string command = std::string("LC_ALL=C '") + (program ? program : TIRVALO_CLI) + "' " + args + " <'" +
+                                in + "' >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());
