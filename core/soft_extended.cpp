@@ -107,7 +107,12 @@ SoftExtended::SoftExtended(double value) {
                               : FromBits(Sign(negative) | kExponentMask, kTop | (kTop >> 1) | (fraction << 11));
         return;
     }
-    const std::uint64_t m = e == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    if (e != 0) {  // every normal double is a normal extended
+        *this = FromBits(Sign(negative) | static_cast<std::uint16_t>(e - 1023 + 16383),
+                         (fraction | (std::uint64_t{1} << 52)) << 11);
+        return;
+    }
+    const std::uint64_t m = fraction;
     *this = Pack(negative, m, (e == 0 ? 1 : e) - 1075, false);
 }
 
@@ -137,7 +142,9 @@ SoftExtended::SoftExtended(long double value) {
 }
 
 SoftExtended SoftExtended::FromMagnitude(bool negative, std::uint64_t magnitude) {
-    return Pack(negative, magnitude, 0, false);
+    if (magnitude == 0) return Zero(negative);
+    const int z = __builtin_clzll(magnitude);
+    return FromBits(Sign(negative) | static_cast<std::uint16_t>(16383 + 63 - z), magnitude << z);
 }
 
 SoftExtended::operator double() const {
@@ -146,6 +153,23 @@ SoftExtended::operator double() const {
     if (isinf(*this))
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     std::uint64_t bits = negative ? std::uint64_t{1} << 63 : 0;
+    const int e = (signExponent_ & kExponentMask) - 16383;
+    if (e >= -1022 && e <= 1023) {  // a normal double unless it rounds past the largest
+        std::uint64_t kept = significand_ >> 11;
+        const std::uint64_t rest = significand_ & 0x7FF;
+        int exponent = e + 1023;
+        if (rest > 0x400 || (rest == 0x400 && (kept & 1))) ++kept;
+        if (kept >> 53) {
+            kept >>= 1;
+            ++exponent;
+        }
+        if (exponent < 0x7FF) {
+            bits |= (static_cast<std::uint64_t>(exponent) << 52) | (kept & ((std::uint64_t{1} << 52) - 1));
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+    }
     const Unpacked u = Unpack(*this);
     if (u.significand != 0) {
         const Rounded r = Round(u.significand, u.lsb, false, 53, kDoubleLeastLsb);
@@ -248,10 +272,15 @@ SoftExtended SoftExtended::Divide(const SoftExtended& a, const SoftExtended& b) 
     // Both significands in [2^63, 2^64): the quotient has 64 or 65 bits,
     // two more come from the remainder, and what remains is sticky.
     const Wide numerator = Wide{x.significand} << 64;
-    Wide q = numerator / y.significand, r = numerator % y.significand;
-    r <<= 2;
-    q = (q << 2) | (r / y.significand);
-    r %= y.significand;
+    Wide q = numerator / y.significand, r = numerator - q * y.significand;
+    for (int bit = 0; bit < 2; ++bit) {
+        r <<= 1;
+        q <<= 1;
+        if (r >= y.significand) {
+            r -= y.significand;
+            q |= 1;
+        }
+    }
     return Pack(negative, q, x.lsb - y.lsb - 66, r != 0);
 }
 
