@@ -92,12 +92,17 @@ EOF
       ;;
     wasm)
       echo "-- WebAssembly under node"
+      # emcmake would run node with a flag that today's node refuses.
+      emscripten=(env CMAKE_TOOLCHAIN_FILE="$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake")
       googletest_flags=(-Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions)
-      prefix="$(target_prefix wasm emcmake)"
-      # Emscripten catches no exception unless asked; the core throws its errors.
-      emcmake cmake -S . -B build-wasm "${core_flags[@]}" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+      prefix="$(target_prefix wasm "${emscripten[@]}")"
+      # Emscripten catches no exception unless asked; the core throws its
+      # errors. One file: this emscripten would fetch() a separate .wasm,
+      # which node refuses for a path.
+      "${emscripten[@]}" cmake -S . -B build-wasm "${core_flags[@]}" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DCMAKE_CXX_FLAGS="-isystem $prefix/include -fexceptions" \
-        -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1" >/dev/null
+        -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1" >/dev/null
       cmake --build build-wasm -j"$jobs" --target "${cross_targets[@]}" >/dev/null
       node build-wasm/tests/core_tests.js --gtest_brief=1
       cat >build-wasm/tirvalo-cli-node <<EOF
