@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "extended.h"
+#include "pow10.h"
 
 using namespace tirvalo;
 
@@ -96,4 +97,34 @@ TEST(Extended, RoundsToDoubleOnceAtTheSubnormalBoundary) {
         {"1/3", one / 3, 1.0 / 3},
     };
     for (const auto& c : cases) EXPECT_EQ(static_cast<double>(c.value), c.expected) << c.what;
+}
+
+// Each table power alone (x = 1, one factor) against the compiler's own
+// correctly rounded literal: a wrong digit in any entry shows here.
+TEST(ScaleByPowerOfTen, TablePowersAreTheNearestExtendedValues) {
+    if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "the literals are x87 values only here";
+#define TIRVALO_POWER(k) \
+    { k, 1e##k##L }
+    const struct {
+        int k;
+        long double expected;
+    } powers[] = {
+        TIRVALO_POWER(1),    TIRVALO_POWER(2),    TIRVALO_POWER(3),    TIRVALO_POWER(4),    TIRVALO_POWER(5),
+        TIRVALO_POWER(6),    TIRVALO_POWER(7),    TIRVALO_POWER(8),    TIRVALO_POWER(9),    TIRVALO_POWER(10),
+        TIRVALO_POWER(11),   TIRVALO_POWER(12),   TIRVALO_POWER(13),   TIRVALO_POWER(14),   TIRVALO_POWER(15),
+        TIRVALO_POWER(16),   TIRVALO_POWER(17),   TIRVALO_POWER(18),   TIRVALO_POWER(19),   TIRVALO_POWER(20),
+        TIRVALO_POWER(21),   TIRVALO_POWER(22),   TIRVALO_POWER(23),   TIRVALO_POWER(24),   TIRVALO_POWER(25),
+        TIRVALO_POWER(26),   TIRVALO_POWER(27),   TIRVALO_POWER(28),   TIRVALO_POWER(29),   TIRVALO_POWER(30),
+        TIRVALO_POWER(31),   TIRVALO_POWER(32),   TIRVALO_POWER(64),   TIRVALO_POWER(96),   TIRVALO_POWER(128),
+        TIRVALO_POWER(160),  TIRVALO_POWER(192),  TIRVALO_POWER(224),  TIRVALO_POWER(256),  TIRVALO_POWER(288),
+        TIRVALO_POWER(320),  TIRVALO_POWER(352),  TIRVALO_POWER(384),  TIRVALO_POWER(416),  TIRVALO_POWER(448),
+        TIRVALO_POWER(480),  TIRVALO_POWER(512),  TIRVALO_POWER(1024), TIRVALO_POWER(1536), TIRVALO_POWER(2048),
+        TIRVALO_POWER(2560), TIRVALO_POWER(3072), TIRVALO_POWER(3584), TIRVALO_POWER(4096), TIRVALO_POWER(4608),
+    };
+#undef TIRVALO_POWER
+    for (const auto& p : powers) {
+        const X87Bits got = BitsOf(ScaleByPowerOfTen(Extended(1), p.k)), want = BitsOf(Extended(p.expected));
+        EXPECT_EQ(got.signExponent, want.signExponent) << p.k;
+        EXPECT_EQ(got.significand, want.significand) << p.k;
+    }
 }
