@@ -32,7 +32,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 core_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVALO_BUILD_UI=OFF -DTIRVALO_BUILD_BENCH=OFF)
-cross_targets=(core_tests extended_differential_tests tirvalo-cli)
+cross_targets=(core_tests tirvalo-cli)
 
 # A prefix for the target: googletest built for it, and the header-only
 # libraries (their headers and CMake packages) that serve any machine.
@@ -69,9 +69,12 @@ for stage in "${stages[@]}"; do
   case "$stage" in
     soft)
       echo "-- this machine on the software extended type"
+      # The differential test is left out: it checks SoftExtended whatever
+      # the core computes in, and the native build runs it.
       cmake -S . -B build-soft "${core_flags[@]}" -DTIRVALO_SOFT_EXTENDED=ON >/dev/null
-      cmake --build build-soft -j"$jobs" >/dev/null
-      (cd build-soft && ctest --output-on-failure -j"$jobs" | tail -n 3)
+      cmake --build build-soft -j"$jobs" --target core_tests cli_tests >/dev/null
+      build-soft/tests/core_tests --gtest_brief=1
+      build-soft/tests/cli_tests --gtest_brief=1
       ;;
     arm64)
       echo "-- arm64 under qemu"
