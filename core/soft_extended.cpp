@@ -78,6 +78,23 @@ Rounded Round(Wide m, int e, bool sticky, int digits, int leastLsb) {
 
 SoftExtended Pack(bool negative, Wide m, int e, bool sticky) {
     if (m == 0) return Zero(negative);
+    // Most results: normal, with the rounding bit and all below within m.
+    const int top = TopBit(m);
+    int lsb = e + top - 63;
+    if (top >= 65 && lsb >= kLeastLsb) {
+        const int shift = top - 63;
+        auto kept = static_cast<std::uint64_t>(m >> shift);
+        const Wide rest = m & ((Wide{1} << shift) - 1), half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (sticky || (kept & 1)))) {
+            if (++kept == 0) {
+                kept = kTop;
+                ++lsb;
+            }
+        }
+        const int exponent = lsb + kLsbOffset;
+        if (exponent >= kExponentMask) return Infinity(negative);
+        return SoftExtended::FromBits(Sign(negative) | static_cast<std::uint16_t>(exponent), kept);
+    }
     const Rounded r = Round(m, e, sticky, 64, kLeastLsb);
     if (r.significand == 0) return Zero(negative);
     if (!(r.significand & kTop)) return SoftExtended::FromBits(Sign(negative), r.significand);  // subnormal
@@ -286,12 +303,15 @@ SoftExtended SoftExtended::Divide(const SoftExtended& a, const SoftExtended& b) 
 
 int SoftExtended::Compare(const SoftExtended& a, const SoftExtended& b) {
     if (isnan(a) || isnan(b)) return 2;
-    const Wide ka = MagnitudeKey(a), kb = MagnitudeKey(b);
-    if (ka == 0 && kb == 0) return 0;
+    const int ea = a.signExponent_ & kExponentMask, eb = b.signExponent_ & kExponentMask;
+    if (IsZero(a) && IsZero(b)) return 0;
     const bool aNegative = signbit(a);
     if (aNegative != signbit(b)) return aNegative ? -1 : 1;
-    if (ka == kb) return 0;
-    const int order = ka < kb ? -1 : 1;
+    int order = 0;
+    if (ea != eb)
+        order = ea < eb ? -1 : 1;
+    else if (a.significand_ != b.significand_)
+        order = a.significand_ < b.significand_ ? -1 : 1;
     return aNegative ? -order : order;
 }
 
