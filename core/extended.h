@@ -11,7 +11,8 @@
 //     Extended(1) / 1000000              the extended nearest to 1e-6
 //     ExtendedFromParts(0xCCCCCCCCCCCCCCCD, -67)    an exact constant (0.1L)
 //     static_cast<double>(x), static_cast<long double>(x), static_cast<int>(x)
-//     fabs(x), floor(x), rint(x), frexp(x, &e), ldexp(x, e), isnan(x), isinf(x)
+//     fabs(x), floor(x), rint(x), frexp(x, &e), ldexp(x, e), isnan(x), isinf(x),
+//     isfinite(x), signbit(x)
 //                                        unqualified, not std::fabs(x)
 // Never a long double literal (1e-6L) or a long double variable: on arm64
 // and WebAssembly that is binary128 and rounds elsewhere.
@@ -40,10 +41,12 @@ constexpr bool kNativeExtended = false;
 using std::fabs;
 using std::floor;
 using std::frexp;
+using std::isfinite;
 using std::isinf;
 using std::isnan;
 using std::ldexp;
 using std::rint;
+using std::signbit;
 
 // significand * 2^exponent, exact for any value within the range.
 inline Extended ExtendedFromParts(std::uint64_t significand, int exponent) {

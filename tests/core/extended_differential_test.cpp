@@ -326,7 +326,7 @@ TEST_F(ExtendedDifferential, ConversionsAgree) {
 
 TEST_F(ExtendedDifferential, FunctionsAgree) {
     Draw draw(31);
-    Tally absolute{"fabs"}, down{"floor"}, nearest{"rint"}, split{"frexp"}, scale{"ldexp"}, classify{"isnan isinf"};
+    Tally absolute{"fabs"}, down{"floor"}, nearest{"rint"}, split{"frexp"}, scale{"ldexp"}, classify{"classification"};
     for (int i = 0; i < kOperands; ++i) {
         long double x = draw.Any();
         // Halves and near-halves, where rint's ties to even shows.
@@ -342,7 +342,9 @@ TEST_F(ExtendedDifferential, FunctionsAgree) {
                     [&] { return Show(x); });
         const int n = draw.Chance(70) ? draw.Between(-140, 140) : draw.Between(-40000, 40000);
         scale.Check(Same(ldexp(s, n), std::ldexp(x, n)), [&] { return Show(x) + " " + std::to_string(n); });
-        classify.Check(isnan(s) == std::isnan(x) && isinf(s) == std::isinf(x), [&] { return Show(x); });
+        classify.Check(isnan(s) == std::isnan(x) && isinf(s) == std::isinf(x) && isfinite(s) == std::isfinite(x) &&
+                           signbit(s) == std::signbit(x),
+                       [&] { return Show(x); });
     }
     for (const Tally* t : {&absolute, &down, &nearest, &split, &scale, &classify}) Report(*t);
 }
