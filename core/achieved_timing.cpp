@@ -21,10 +21,10 @@ Counts CountsOf(const TimerSettings& s) {
 namespace {
 
 // Period and duration of counts n (period byte) and w at F, each rounded once.
-long double PeriodCycles(const Counts& c, int n) { return 4.0L * c.Prescaler * (n + 1); }
+Extended PeriodCycles(const Counts& c, int n) { return Extended(4) * c.Prescaler * (n + 1); }
 double PeriodAt(const Counts& c, int n, double F) { return RoundToDouble(PeriodCycles(c, n) / F); }
 double DurationAt(const Counts& c, int w, double F) {
-    return RoundToDouble(static_cast<long double>(w) * c.Prescaler / F);
+    return RoundToDouble(static_cast<Extended>(w) * c.Prescaler / F);
 }
 
 template <typename At>
@@ -42,12 +42,12 @@ AchievedTiming Achieve(const Counts& c, double F) {
     t.Period = PeriodAt(c, c.Period, F);
     t.Frequency = RoundToDouble(F / PeriodCycles(c, c.Period));
     t.Duration = DurationAt(c, c.Duration, F);
-    if (c.Duration != 0) t.DutyRatio = RoundToDouble(4.0L * (c.Period + 1) / c.Duration);
+    if (c.Duration != 0) t.DutyRatio = RoundToDouble(Extended(4) * (c.Period + 1) / c.Duration);
     return t;
 }
 
 Deviation DeviationOf(double achieved, double wanted) {
-    const long double difference = static_cast<long double>(achieved) - wanted;
+    const Extended difference = static_cast<Extended>(achieved) - wanted;
     Deviation d{RoundToDouble(difference), std::nullopt};
     if (wanted != 0) d.Relative = RoundToDouble(difference / wanted);
     return d;
@@ -77,7 +77,7 @@ const char* WarningMessage(Warning warning) {
 
 std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D) {
     const AchievedTiming a = Achieve(c, F);
-    const long double periodStep = PeriodCycles(c, 0) / F, durationStep = static_cast<long double>(c.Prescaler) / F;
+    const Extended periodStep = PeriodCycles(c, 0) / F, durationStep = static_cast<Extended>(c.Prescaler) / F;
     std::vector<Warning> warnings;
     if (IsEncodable(c)) {
         const Counts nearest = NearestCounts(F, T, D, c.Prescaler);
@@ -93,10 +93,9 @@ std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D) 
         warnings.push_back(Warning::DurationNotShorter);
     if (c.Period == 255 && T < periodStep)
         warnings.push_back(Warning::PeriodWraps);
-    else if (std::fabs(static_cast<long double>(a.Period) - T) > periodStep)
+    else if (fabs(static_cast<Extended>(a.Period) - T) > periodStep)
         warnings.push_back(Warning::PeriodBeyondAStep);
-    if (std::fabs(static_cast<long double>(a.Duration) - D) > durationStep)
-        warnings.push_back(Warning::DurationBeyondAStep);
+    if (fabs(static_cast<Extended>(a.Duration) - D) > durationStep) warnings.push_back(Warning::DurationBeyondAStep);
     return warnings;
 }
 

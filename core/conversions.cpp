@@ -17,10 +17,10 @@ struct Stepped {
 // overflow whatever its sign.
 Stepped SteppedReciprocal(double value, int position, int first, int toward) {
     if (value == 0) throw ZeroDivideError();
-    Stepped r{RoundToDouble(1.0L / value), position};
+    Stepped r{RoundToDouble(Extended(1) / value), position};
     for (int from = first; from != first + 2 * toward; from += toward) {
         if (r.value < 1 && r.position == from) {
-            r.value = RoundToDouble(r.value * 1000.0L);
+            r.value = RoundToDouble(r.value * Extended(1000));
             r.position = from + toward;
         }
     }
@@ -43,7 +43,7 @@ std::optional<double> ComputeDutyRatio(double period, TimeUnit periodUnit, doubl
     const double P = ToSeconds(period, periodUnit);
     const double D = ToSeconds(duration, durationUnit);
     if (D == 0) return std::nullopt;
-    return RoundToDouble(static_cast<long double>(P) / D);
+    return RoundToDouble(static_cast<Extended>(P) / D);
 }
 
 }  // namespace tirvalo

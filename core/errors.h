@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "extended.h"
+
 namespace tirvalo {
 
 class Error : public std::runtime_error {
@@ -34,6 +36,6 @@ public:
 
 // Rounds an extended result to double the way a trapping FPU would:
 // a finite value that no double can hold is an overflow, not infinity.
-double RoundToDouble(long double value);
+double RoundToDouble(Extended value);
 
 }  // namespace tirvalo

@@ -12,9 +12,9 @@ constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
 
 // A first guess at E with 10^(E-1) <= m < 10^E; it may be off by one and is
 // corrected from the image itself.
-int EstimateExponent(long double m) {
+int EstimateExponent(Extended m) {
     int binary = 0;
-    const long double fraction = std::frexp(m, &binary);  // m = fraction * 2^binary
+    const Extended fraction = frexp(m, &binary);  // m = fraction * 2^binary
     return static_cast<int>(
                std::floor((binary - 1) * 0.30102999566398120 + std::log10(2.0 * static_cast<double>(fraction)))) +
            1;
@@ -22,17 +22,17 @@ int EstimateExponent(long double m) {
 
 // The 18-digit image N = m * 10^(18-E), rounded to an integer ties to even,
 // with E the decimal exponent of m.
-std::uint64_t DigitImage(long double m, int& E) {
+std::uint64_t DigitImage(Extended m, int& E) {
     E = EstimateExponent(m);
     for (;;) {
-        const long double image = std::rint(ScaleByPowerOfTen(m, 18 - E));
-        if (image < static_cast<long double>(kTenTo17)) {
+        const Extended image = rint(ScaleByPowerOfTen(m, 18 - E));
+        if (image < static_cast<Extended>(kTenTo17)) {
             --E;
             continue;
         }
         // Far past 10^18 the guess was low; within a hair of it the value
         // only rounded up to 10^18 and is divided by ten below.
-        if (image > static_cast<long double>(kTenTo18) + 1024.0L) {
+        if (image > static_cast<Extended>(kTenTo18) + Extended(1024)) {
             ++E;
             continue;
         }
@@ -48,17 +48,17 @@ std::uint64_t DigitImage(long double m, int& E) {
 
 }  // namespace
 
-std::string FormatNumber(long double value) { return FormatNumber(value, CurrentNumberStyle()); }
+std::string FormatNumber(Extended value) { return FormatNumber(value, CurrentNumberStyle()); }
 
-std::string FormatNumber(long double value, const NumberStyle& style) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0.0L) return "0";
+std::string FormatNumber(Extended value, const NumberStyle& style) {
+    if (isnan(value)) return "NAN";
+    if (isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
 
     std::string text;
     if (value < 0) text = "-";
     int E = 0;
-    const std::uint64_t image = DigitImage(std::fabs(value), E);
+    const std::uint64_t image = DigitImage(fabs(value), E);
 
     char digits[18];
     std::uint64_t n = image;

@@ -18,15 +18,15 @@ TimeText FormatAutoRangedTime(double seconds) { return FormatAutoRangedTime(seco
 TimeText FormatAutoRangedTime(double seconds, const NumberStyle& style) {
     // Both tests strict; the products go on unrounded.
     if (seconds > 10.0) return {FormatNumber(seconds, style), ResultText(kSecond)};
-    if (seconds > 0.01) return {FormatNumber(seconds * 1000.0L, style), ResultText(kMilli)};
-    return {FormatNumber(seconds * 1000000.0L, style), ResultText(kMicro)};
+    if (seconds > 0.01) return {FormatNumber(seconds * Extended(1000), style), ResultText(kMilli)};
+    return {FormatNumber(seconds * Extended(1000000), style), ResultText(kMicro)};
 }
 
 FrequencyText FormatAutoRangedFrequency(double hertz) { return FormatAutoRangedFrequency(hertz, CurrentNumberStyle()); }
 
 FrequencyText FormatAutoRangedFrequency(double hertz, const NumberStyle& style) {
-    if (hertz >= 1e6) return {FormatNumber(hertz / 1e6L, style), ResultText(kMega)};
-    if (hertz >= 1e3) return {FormatNumber(hertz / 1e3L, style), ResultText(kKilo)};
+    if (hertz >= 1e6) return {FormatNumber(hertz / Extended(1000000), style), ResultText(kMega)};
+    if (hertz >= 1e3) return {FormatNumber(hertz / Extended(1000), style), ResultText(kKilo)};
     return {FormatNumber(hertz, style), ResultText(kHertz)};
 }
 
@@ -34,11 +34,11 @@ FrequencyText FormatAutoRangedFrequency(double hertz, const NumberStyle& style) 
 
 namespace tirvalo {
 
-std::string FormatRough(long double value) { return FormatRough(value, CurrentNumberStyle()); }
+std::string FormatRough(Extended value) { return FormatRough(value, CurrentNumberStyle()); }
 
-std::string FormatRough(long double value, const NumberStyle& style) {
+std::string FormatRough(Extended value, const NumberStyle& style) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.6Lg", value);
+    std::snprintf(text, sizeof text, "%.6Lg", static_cast<long double>(value));
     std::string out;
     for (const char* c = text; *c; ++c) {
         if (*c == '.') {
@@ -63,8 +63,8 @@ TimeText FormatRoughTime(double seconds) { return FormatRoughTime(seconds, Curre
 TimeText FormatRoughTime(double seconds, const NumberStyle& style) {
     const double magnitude = std::fabs(seconds);
     if (magnitude > 10.0 || seconds == 0) return {FormatRough(seconds, style), ResultText(kSecond)};
-    if (magnitude > 0.01) return {FormatRough(seconds * 1000.0L, style), ResultText(kMilli)};
-    return {FormatRough(seconds * 1000000.0L, style), ResultText(kMicro)};
+    if (magnitude > 0.01) return {FormatRough(seconds * Extended(1000), style), ResultText(kMilli)};
+    return {FormatRough(seconds * Extended(1000000), style), ResultText(kMicro)};
 }
 
 }  // namespace tirvalo

@@ -37,6 +37,8 @@
 #include <cstdint>
 #include <string>
 
+#include "extended.h"
+
 namespace tirvalo {
 
 // The separator a text is read and written with, passed in where a
@@ -69,8 +71,8 @@ double ParseNumber(const std::string& text);
 double ParseNumber(const std::string& text, const NumberStyle& style);
 
 // General text with at most 15 significant digits.
-std::string FormatNumber(long double value);
-std::string FormatNumber(long double value, const NumberStyle& style);
+std::string FormatNumber(Extended value);
+std::string FormatNumber(Extended value, const NumberStyle& style);
 
 std::string FormatDecimal(std::int32_t value);
 // Two to eight upper-case digits of the 32-bit pattern.
@@ -101,8 +103,8 @@ FrequencyText FormatAutoRangedFrequency(double hertz, const NumberStyle& style);
 // For reading at a glance, never for reading back: six significant digits
 // in the program's number text ("-3", "1,5E-7"), and a time auto-ranged on
 // its magnitude as FormatAutoRangedTime does (zero in "c").
-std::string FormatRough(long double value);
-std::string FormatRough(long double value, const NumberStyle& style);
+std::string FormatRough(Extended value);
+std::string FormatRough(Extended value, const NumberStyle& style);
 TimeText FormatRoughTime(double seconds);
 TimeText FormatRoughTime(double seconds, const NumberStyle& style);
 

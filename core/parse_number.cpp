@@ -20,20 +20,20 @@ public:
             return;
         }
         if (!extendedStarted_) {
-            extended_ = static_cast<long double>(exact_);
+            extended_ = static_cast<Extended>(exact_);
             extendedStarted_ = true;
         }
-        extended_ = extended_ * 10.0L;
+        extended_ = extended_ * Extended(10);
         extended_ = extended_ + digit;
     }
     bool MayBeInfinite() const { return extendedStarted_; }
-    long double Value() const { return extendedStarted_ ? extended_ : static_cast<long double>(exact_); }
+    Extended Value() const { return extendedStarted_ ? extended_ : static_cast<Extended>(exact_); }
 
 private:
     // Below this, exact_ * 10 + 9 still fits in 64 bits.
     static constexpr std::uint64_t kExactLimit = 1844674407370955161ULL;
     std::uint64_t exact_ = 0;
-    long double extended_ = 0.0L;
+    Extended extended_ = Extended(0);
     bool extendedStarted_ = false;
 };
 
@@ -83,10 +83,10 @@ double ParseNumber(const std::string& text, const NumberStyle& style) {
     while (i < end && text[i] == ' ') ++i;
     if (i != end) throw ConvertError(text);
 
-    long double number = value.Value();
-    if (value.MayBeInfinite() && std::isinf(number)) throw ConvertError(text);
+    Extended number = value.Value();
+    if (value.MayBeInfinite() && isinf(number)) throw ConvertError(text);
     number = ScaleByPowerOfTen(number, exponent - fractionDigits);
-    if (std::isinf(number)) throw ConvertError(text);
+    if (isinf(number)) throw ConvertError(text);
     if (negative) number = -number;
     return RoundToDouble(number);
 }

@@ -3,8 +3,10 @@
 // (10^a, 10^(32b), 10^(512c)), each the extended value nearest to the exact
 // power and each step rounded to extended.
 
+#include "extended.h"
+
 namespace tirvalo {
 
-long double ScaleByPowerOfTen(long double x, int k);
+Extended ScaleByPowerOfTen(Extended x, int k);
 
 }  // namespace tirvalo

@@ -13,7 +13,7 @@ bool IsRoundingNoise(double achieved, double wanted) {
     const double next = std::nextafter(magnitude, std::numeric_limits<double>::infinity());
     if (std::isinf(next)) return achieved == wanted;
     const Extended unit = static_cast<Extended>(next) - magnitude;
-    return std::fabs(static_cast<Extended>(achieved) - wanted) <= kNoiseUlps * unit;
+    return fabs(static_cast<Extended>(achieved) - wanted) <= kNoiseUlps * unit;
 }
 
 Deviation ShownDeviationOf(double achieved, double wanted) {

@@ -32,29 +32,29 @@ TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, boo
     // The prescaler comes from the unrounded extended product; the period
     // byte from the same product rounded to double. They differ right at a
     // threshold, and both are meant.
-    const long double product = static_cast<long double>(T) * F;
-    if (std::isnan(product)) throw InvalidOperationError();  // 0 * inf
+    const Extended product = static_cast<Extended>(T) * F;
+    if (isnan(product)) throw InvalidOperationError();  // 0 * inf
     int prescaler;
-    if (product < 1024.0L) {
+    if (product < Extended(1024)) {
         prescaler = 1;
-    } else if (product < 4096.0L) {
+    } else if (product < Extended(4096)) {
         prescaler = 4;
-    } else if (product < 16384.0L) {
+    } else if (product < Extended(16384)) {
         prescaler = 16;
     } else {
         return Refusal::PeriodTooLong;
     }
 
     const double t = static_cast<double>(product);
-    const double x = static_cast<double>(static_cast<long double>(t) / (4 * prescaler) - 1.0L);
+    const double x = static_cast<double>(static_cast<Extended>(t) / (4 * prescaler) - Extended(1));
     // x lies in -1..255 here, so the truncation is defined.
     const int periodByte = static_cast<int>(x) & 0xFF;
 
     // A product beyond the double range is certainly past the longest
     // period: the duration is refused, not reported as an overflow.
-    const double d = static_cast<double>(static_cast<long double>(D) * F);
+    const double d = static_cast<double>(static_cast<Extended>(D) * F);
     if (std::isinf(d)) return Refusal::DurationTooLong;
-    const double y = static_cast<double>(static_cast<long double>(d) / prescaler);
+    const double y = static_cast<double>(static_cast<Extended>(d) / prescaler);
     // Compared as a double first: y may be far beyond any integer.
     if (!(y < 1024.0)) return Refusal::DurationTooLong;
     // 0 <= y < 1024 here: a negative duration was refused above.
@@ -66,8 +66,8 @@ TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, boo
     settings.ControlByte = bytes[0];
     settings.PeriodByte = bytes[1];
     settings.DurationByte = bytes[2];
-    settings.MaxPeriod = RoundToDouble(1024.0L * prescaler / F);
-    settings.DurationStep = RoundToDouble(static_cast<long double>(prescaler) / F);
+    settings.MaxPeriod = RoundToDouble(Extended(1024) * prescaler / F);
+    settings.DurationStep = RoundToDouble(static_cast<Extended>(prescaler) / F);
     return settings;
 }
 

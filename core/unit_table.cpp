@@ -46,8 +46,8 @@ std::string AcceptedUnitTexts() {
 Extended UnitFactor(Unit unit) {
     // The extended values nearest to 10^-6 and 10^-3, not the doubles: the
     // bytes truncate, so the last bit of a period matters.
-    static const Extended time[] = {1e-6L, 1e-3L, 1.0L};
-    static const Extended frequency[] = {1e6L, 1e3L, 1.0L};
+    static const Extended time[] = {Extended(1) / 1000000, Extended(1) / 1000, Extended(1)};
+    static const Extended frequency[] = {Extended(1000000), Extended(1000), Extended(1)};
     const int p = unit.Position < 0 || unit.Position > 2 ? 2 : unit.Position;
     return unit.Kind == UnitKind::Time ? time[p] : frequency[p];
 }

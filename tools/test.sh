@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and window
-# tests, the same again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# tests, the core and command line on other machines (tools/cross.sh), the
+# same again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # each fuzz target for FUZZ_SECONDS (60 unless set), and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,9 @@ bash tools/build.sh build
 
 echo "== reading the window over AT-SPI"
 bash tools/atspi_read.sh build/app/tirvalo --check
+
+echo "== other machines: the software extended type here, arm64 under qemu, WebAssembly under node"
+bash tools/cross.sh
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash tools/build.sh build-asan -DTIRVALO_SANITIZE=ON -DTIRVALO_BUILD_BENCH=OFF

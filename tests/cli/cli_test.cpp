@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,8 +37,10 @@ Outcome Invoke(const std::string& args, const std::string& input = "") {
     const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     const std::string in = stem + "_in", out = stem + "_out", err = stem + "_err";
     std::ofstream(in) << input;
-    const std::string command =
-        std::string("LC_ALL=C '") + TIRVALO_CLI + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+    // Another build's program in place of this one's: arm64 under qemu, say.
+    const char* program = std::getenv("TIRVALO_CLI_UNDER_TEST");
+    const std::string command = std::string("LC_ALL=C '") + (program ? program : TIRVALO_CLI) + "' " + args + " <'" +
+                                in + "' >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());

@@ -61,8 +61,8 @@ TEST(AchievedTiming, FromTheCountsRoundedOnce) {
         EXPECT_EQ(Text(DeviationOf(a.Period, T).Relative), c.periodRelative);
         EXPECT_EQ(Text(DeviationOf(a.Duration, D).Value), c.durationDeviation);
         // Each value is the exact quotient rounded once.
-        EXPECT_EQ(a.Period, static_cast<double>(4.0L * counts.Prescaler * (counts.Period + 1) / F));
-        EXPECT_EQ(a.Frequency, static_cast<double>(F / (4.0L * counts.Prescaler * (counts.Period + 1))));
+        EXPECT_EQ(a.Period, static_cast<double>(Extended(4) * counts.Prescaler * (counts.Period + 1) / F));
+        EXPECT_EQ(a.Frequency, static_cast<double>(F / (Extended(4) * counts.Prescaler * (counts.Period + 1))));
     }
 }
 
@@ -73,7 +73,7 @@ TEST(AchievedTiming, DeviationFromAZeroWantedValueHasNoRelativeFigure) {
     // The difference is kept in extended precision until the one rounding.
     const double a = 1.0, w = 1.0 - 0x1p-53;
     EXPECT_EQ(DeviationOf(a, w).Value, 0x1p-53);
-    EXPECT_EQ(*DeviationOf(a, w).Relative, static_cast<double>(0x1p-53L / w));
+    EXPECT_EQ(*DeviationOf(a, w).Relative, static_cast<double>(Extended(0x1p-53) / w));
 }
 
 TEST(AchievedTiming, NeighboursOneCountEitherSide) {

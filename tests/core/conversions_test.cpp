@@ -59,8 +59,8 @@ TEST(FrequencyToPeriod, ReciprocalWithUnitSteps) {
 
 TEST(PeriodToFrequency, EachStepRoundsToDouble) {
     // 3 мкс: 1/3 rounded to double, then times 1000 rounded again.
-    const double third = static_cast<double>(1.0L / 3);
-    EXPECT_EQ(PeriodToFrequency(3, us).value, static_cast<double>(third * 1000.0L));
+    const double third = static_cast<double>(Extended(1) / 3);
+    EXPECT_EQ(PeriodToFrequency(3, us).value, static_cast<double>(third * Extended(1000)));
 }
 
 TEST(Conversions, ZeroAndTinyInputsFail) {

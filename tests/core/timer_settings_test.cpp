@@ -86,8 +86,8 @@ TEST(CalculateTimerSettings, ThreeRowsTellTheExtendedStepsFromDoubleOnes) {
     EXPECT_EQ(static_cast<int>(10 * 1e-6 * 20e6 / 4), 49);
     EXPECT_EQ(static_cast<int>(15 * 1e-6 * 1e6), 14);
     const double T = ParseNumber("341.3333333333333");
-    EXPECT_EQ(static_cast<double>(T * 3.0L), 1024.0);
-    EXPECT_LT(T * 3.0L, 1024.0L);
+    EXPECT_EQ(static_cast<double>(T * Extended(3)), 1024.0);
+    EXPECT_LT(T * Extended(3), Extended(1024));
 }
 
 TEST(CalculateTimerSettings, RefusalsInTheirOrder) {

@@ -11,14 +11,17 @@ TEST(UnitFromSelection, NoSelectionIsTheFirstUnitAndStrayIndexesTheLast) {
 }
 
 TEST(ToSeconds, UsesTheExtendedFactorsNotTheDoubleOnes) {
+    // The extended values nearest 1e-6 and 1e-3, by their bits.
+    const Extended micro = ExtendedFromParts(0x8637BD05AF6C69B6, -83),
+                   milli = ExtendedFromParts(0x83126E978D4FDF3B, -73);
     // 100 мкс: the extended factor rounded twice is one ulp away from the
     // product with the double nearest 1e-6.
     const double viaExtended = ToSeconds(100, TimeUnit::Microsecond);
     const double viaDouble = 100 * 1e-6;
-    EXPECT_EQ(viaExtended, static_cast<double>(100 * 1e-6L));
+    EXPECT_EQ(viaExtended, static_cast<double>(100 * micro));
     EXPECT_NE(viaExtended, viaDouble);
     EXPECT_EQ(ToSeconds(2.5, TimeUnit::Second), 2.5);
-    EXPECT_EQ(ToSeconds(7, TimeUnit::Millisecond), static_cast<double>(7 * 1e-3L));
+    EXPECT_EQ(ToSeconds(7, TimeUnit::Millisecond), static_cast<double>(7 * milli));
 }
 
 TEST(ToHertz, ScalesExactlyAndOverflowsBeyondTheDoubleRange) {
