@@ -10,8 +10,8 @@
 #include "calculation.h"
 #include "messages.h"
 #include "output.h"
-#include "printable.h"
 #include "quantity.h"
+#include "quoted_text.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -38,7 +38,7 @@ Case CaseOf(const std::string& line) {
         else if (flag == "write")
             c.write = true;
         else if (!flag.empty())
-            throw UsageError(Text(N_("unknown flag '%1' (erase, write)"), {Printable(flag)}));
+            throw UsageError(Text(N_("unknown flag '%1' (erase, write)"), {tirvalo::EscapeForMessage(flag)}));
     }
     return c;
 }
@@ -86,7 +86,8 @@ std::optional<Row> BatchRow(const std::string& line) {
     } catch (const UsageError& e) {
         return Row{JsonFailure({"UsageError", e.what()}), e.Local()};
     } catch (const std::exception& e) {
-        return Row{JsonFailure({"InternalError", Printable(e.what())}), Printable(e.what())};
+        return Row{JsonFailure({"InternalError", tirvalo::EscapeForMessage(e.what())}),
+                   tirvalo::EscapeForMessage(e.what())};
     } catch (...) {
         return Row{JsonFailure({"InternalError", "unknown error"}), Tr("unknown error")};
     }

@@ -10,7 +10,7 @@ namespace tirvalo::cli {
 
 // The JSON row of one line (without its "line" member), or none for a blank
 // line or one starting with '#'. Any bytes give a row; texts quoted from the
-// line are made printable (printable.h). Never throws.
+// line are escaped (EscapeForMessage). Never throws.
 struct Row {
     nlohmann::json json;
     std::string localMessage;  // for standard error, when the line failed

@@ -20,8 +20,8 @@
 #include "messages.h"
 #include "number_text.h"
 #include "output.h"
-#include "printable.h"
 #include "quantity.h"
+#include "quoted_text.h"
 
 using namespace tirvalo::cli;
 
@@ -65,7 +65,7 @@ int ByteValue(const std::string& text) {
         if (hex) used += 2;
     } catch (const std::exception&) {}
     if (used != text.size() || value < 0 || value > 255)
-        throw UsageError(Text(N_("'%1' is no byte: 0..255, or 0x00..0xFF"), {Printable(text)}));
+        throw UsageError(Text(N_("'%1' is no byte: 0..255, or 0x00..0xFF"), {tirvalo::EscapeForMessage(text)}));
     return value;
 }
 
@@ -106,11 +106,11 @@ int Decode(const Options& o, Out& out) {
 int Batch(const std::string& file) {
     if (file == "-") return RunBatch(std::cin, std::cout, 0, "-") ? 0 : 1;
     struct stat st {};
-    if (stat(file.c_str(), &st) != 0) throw RunError(SystemError(Printable(file), errno));
-    if (S_ISDIR(st.st_mode)) throw RunError(SystemError(Printable(file), EISDIR));
+    if (stat(file.c_str(), &st) != 0) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
+    if (S_ISDIR(st.st_mode)) throw RunError(SystemError(tirvalo::EscapeForMessage(file), EISDIR));
     std::ifstream in(file);
-    if (!in) throw RunError(SystemError(Printable(file), errno));
-    return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, Printable(file)) ? 0 : 1;
+    if (!in) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
+    return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, tirvalo::EscapeForMessage(file)) ? 0 : 1;
 }
 
 int Single(const Options& o, Out& out) {
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
     try {
         code = Main(argc, argv);
     } catch (const std::exception& e) {
-        Report(Text(N_("unexpected error: %1"), {Printable(e.what())}).Local());
+        Report(Text(N_("unexpected error: %1"), {tirvalo::EscapeForMessage(e.what())}).Local());
         code = 1;
     } catch (...) {
         Report(Text(N_("unexpected error")).Local());

@@ -69,6 +69,10 @@ TEST(TirvaloCli, Invocations) {
         {"4 MHz 1 кГц 250 мкс", "", kOverview, "", 0},  // a frequency, and numbers apart from units
         {"4МГц 1мс 0,25мс", "", kOverview, "", 0},
         {"4МГц 1ms 0.25ms", "", kOverview, "", 0},
+        // The unit texts the program writes (Latin c), and both micro signs.
+        {"4МГц 1000мкc 250мкc", "", kOverview, "", 0},
+        {"4МГц 1мc 250μs", "", kOverview, "", 0},
+        {"4МГц 0,001c 250µs", "", kOverview, "", 0},
         {"--c 4МГц 1000мкс 250мкс", "", "{0x24, 0xF9, 0x3E}\n", "", 0},
         {"--erase --write --c 20МГц 100мкс 10мкс", "", "{0xE4, 0x7C, 0x0C}\n", "", 0},
         {"0МГц 1000мкс 250мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?\nПо твоему", 1},
@@ -80,12 +84,13 @@ TEST(TirvaloCli, Invocations) {
         // The window's order: the zero clock before the period's number, the
         // clock's scaling before the period's text.
         {"0МГц 1e400мкс 1мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
-        {"0Мс 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"0Мгн 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
         {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
         {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
-        {"4МГц 1мс 2Мс", "", "", "tirvalo-cli: '2Мс': unknown unit 'Мс'", 2},
+        {"4МГц 1мс 2мкн", "", "", "tirvalo-cli: '2мкн': unknown unit 'мкн'", 2},
         {"'' 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
-        {"4Мс 1мс 2мс", "", "", "tirvalo-cli: '4Мс': unknown unit 'Мс'; accepted units: МГц", 2},
+        {"4Мгн 1мс 2мс", "", "", "tirvalo-cli: '4Мгн': unknown unit 'Мгн'; accepted units: ", 2},
+        {"4МГц 1мс 2", "", "", "tirvalo-cli: '2': no unit; accepted units: ", 2},
         {"4МГц 1мс 1мкс 2мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
         {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\nTry", 2},
         {"4МГц 1мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
@@ -206,13 +211,19 @@ TEST(TirvaloCli, BatchLinesOfAnyBytes) {
     const std::vector<nlohmann::json> rows = Rows(r.out);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
-    EXPECT_EQ(rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFEмс': unknown unit", 0), 0u) << rows[1];
-    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00мс': unknown unit", 0), 0u) << rows[2];
+    EXPECT_EQ(
+        rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFE' is not a valid floating point value", 0),
+        0u)
+        << rows[1];
+    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00' is not a valid floating point value", 0),
+              0u)
+        << rows[2];
     EXPECT_EQ(rows[3]["error"]["message"].get<std::string>().rfind("'4\\xCC\\xC3\\xF6': unknown unit", 0), 0u)
         << rows[3];
     EXPECT_EQ(rows[4]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["line"], i + 1);
-    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00мс': unknown unit '\\x00мс'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00' is not a valid floating point value\n"), std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("tirvalo-cli: -:4: '4\\xCC\\xC3\\xF6'"), std::string::npos) << r.err;
 }
 
