@@ -26,6 +26,7 @@ const char kEmptyClock[] = "Тактовую частоту введи!";
 void ExpectKind(const Quantity& q, const QuantityText& text, bool frequency, const char* what) {
     if (q.isFrequency == frequency) return;
     throw UsageError(Text(frequency ? N_("%1 '%2' needs a frequency unit") : N_("%1 '%2' needs a time unit"),
+                          {what, tirvalo::EscapeForMessage(text.whole)},
                           {Tr(what), tirvalo::EscapeForMessage(text.whole)}));
 }
 

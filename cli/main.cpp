@@ -136,12 +136,12 @@ int Single(const Options& o, Out& out) {
 
 // An option or quantity the chosen mode has no use for.
 void Unused(bool given, const char* what, const char* mode) {
-    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}));
+    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}, {Tr(what), mode}));
 }
 
 int Run(CLI::App& app, CLI::App& decode, const Options& o, Out& out) {
     if (decode.parsed()) {
-        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", "decode");
+        Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "decode");
         Unused(!o.batch.empty(), "--batch", "decode");
         Unused(o.erase, "--erase", "decode");
         Unused(o.write, "--write", "decode");
@@ -150,7 +150,7 @@ int Run(CLI::App& app, CLI::App& decode, const Options& o, Out& out) {
     }
     if (app.count("--batch") > 0) {
         // The rows are JSON already, so --json changes nothing.
-        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", "--batch");
+        Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "--batch");
         Unused(o.erase, "--erase", "--batch");
         Unused(o.write, "--write", "--batch");
         Unused(o.c, "--c", "--batch");
