@@ -140,6 +140,11 @@ void Unused(bool given, const char* what, const char* mode) {
 }
 
 int Run(CLI::App& app, CLI::App& decode, const Options& o, Out& out) {
+    if (o.helpForMan) {
+        app.footer("");
+        std::cout << app.help();
+        return 0;
+    }
     if (decode.parsed()) {
         Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "decode");
         Unused(!o.batch.empty(), "--batch", "decode");
