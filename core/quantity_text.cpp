@@ -32,7 +32,10 @@ QuantityParts SplitQuantity(std::string_view raw) {
     std::size_t unitLength = 0;
     for (const UnitTextEntry* e = UnitTextsBegin(); e != UnitTextsEnd(); ++e) {
         const std::size_t length = std::strlen(e->Text);
-        if (length > unitLength && EndsWith(text, e->Text)) {
+        // Only a whole word: "furlongs" does not end in seconds.
+        const bool whole = length == text.size() || IsNumberCharacter(text[text.size() - length - 1]) ||
+                           IsBlank(text[text.size() - length - 1]);
+        if (length > unitLength && EndsWith(text, e->Text) && whole) {
             unitLength = length;
             parts.Of = e->Of;
         }
@@ -58,9 +61,9 @@ ErrorReport UnitErrorOf(std::string_view text, const QuantityParts& parts) {
 }
 
 ErrorReport WrongUnitKindOf(std::string_view text, UnitKind wanted) {
-    return {ErrorKind::WrongUnitKind, "«" + EscapeForMessage(TrimBlanks(text)) + "»: нужна единица " +
-                                          (wanted == UnitKind::Frequency ? "частоты (МГц, кГц, Гц)"
-                                                                         : "времени (мкс, мс, с)")};
+    return {ErrorKind::WrongUnitKind,
+            "«" + EscapeForMessage(TrimBlanks(text)) + "»: нужна единица " +
+                (wanted == UnitKind::Frequency ? "частоты (МГц, кГц, Гц)" : "времени (мкс, мс, с)")};
 }
 
 std::variant<double, ErrorReport> ReadNumberEitherSeparator(const std::string& numberText) {
