@@ -214,19 +214,13 @@ TEST(TirvaloCli, BatchLinesOfAnyBytes) {
     const std::vector<nlohmann::json> rows = Rows(r.out);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
-    EXPECT_EQ(
-        rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFE' is not a valid floating point value", 0),
-        0u)
-        << rows[1];
-    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00' is not a valid floating point value", 0),
-              0u)
-        << rows[2];
+    EXPECT_EQ(rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFEмс': unknown unit", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00мс': unknown unit", 0), 0u) << rows[2];
     EXPECT_EQ(rows[3]["error"]["message"].get<std::string>().rfind("'4\\xCC\\xC3\\xF6': unknown unit", 0), 0u)
         << rows[3];
     EXPECT_EQ(rows[4]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["line"], i + 1);
-    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00' is not a valid floating point value\n"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00мс': unknown unit '\\x00мс'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("tirvalo-cli: -:4: '4\\xCC\\xC3\\xF6'"), std::string::npos) << r.err;
 }
 
