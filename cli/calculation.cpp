@@ -34,8 +34,8 @@ void ExpectKind(const Quantity& q, const QuantityText& text, bool frequency, con
 // into its own field: the reciprocal, written as text and read back.
 Quantity PeriodFromFrequency(const Quantity& f) {
     const Period p = FrequencyToPeriod(f.value, FrequencyUnitAt(f.unit));
-    SetDecimalSeparator(".");
-    return {ParseNumber(FormatNumber(p.value)), false, static_cast<int>(p.unit)};
+    const NumberStyle style(".");
+    return {ParseNumber(FormatNumber(p.value, style), style), false, static_cast<int>(p.unit)};
 }
 
 // In the window's order: the clock's text, its number, the zero clock, its

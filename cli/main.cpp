@@ -29,12 +29,12 @@ namespace {
 
 // Results on standard output are written with the decimal symbol of the
 // user's locale, as the window writes them; JSON always with the full stop.
-std::string LocaleSeparator() {
+tirvalo::NumberStyle LocaleStyle() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
     const std::string separator = point && *point ? point : ".";
     std::setlocale(LC_NUMERIC, "C");
-    return separator;
+    return tirvalo::NumberStyle(separator);
 }
 
 // What was asked for on the command line, whatever the mode: JSON under
@@ -96,8 +96,7 @@ int Decode(const Options& o, Out& out) {
         const std::string line = JsonLine(JsonDecode(d, F));
         std::cout << line;
     } else {
-        tirvalo::SetDecimalSeparator(LocaleSeparator());
-        const std::string text = DecodeReport(d, F);
+        const std::string text = DecodeReport(d, F, LocaleStyle());
         std::cout << text;
     }
     return 0;
@@ -124,11 +123,9 @@ int Single(const Options& o, Out& out) {
     const auto& result = std::get<Result>(outcome);
     std::string text;
     if (out.json()) {
-        tirvalo::SetDecimalSeparator(".");
         text = JsonLine(JsonReport(result));
     } else {
-        tirvalo::SetDecimalSeparator(LocaleSeparator());
-        text = o.c ? CInitializer(result) : TextReport(result);
+        text = o.c ? CInitializer(result) : TextReport(result, LocaleStyle());
     }
     std::cout << text;
     return 0;
