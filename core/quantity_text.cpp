@@ -32,10 +32,10 @@ QuantityParts SplitQuantity(std::string_view raw) {
     std::size_t unitLength = 0;
     for (const UnitTextEntry* e = UnitTextsBegin(); e != UnitTextsEnd(); ++e) {
         const std::size_t length = std::strlen(e->Text);
+        if (length <= unitLength || !EndsWith(text, e->Text)) continue;
         // Only a whole word: "furlongs" does not end in seconds.
-        const bool whole = length == text.size() || IsNumberCharacter(text[text.size() - length - 1]) ||
-                           IsBlank(text[text.size() - length - 1]);
-        if (length > unitLength && EndsWith(text, e->Text) && whole) {
+        const std::size_t before = text.size() - length;
+        if (before == 0 || IsNumberCharacter(text[before - 1]) || IsBlank(text[before - 1])) {
             unitLength = length;
             parts.Of = e->Of;
         }

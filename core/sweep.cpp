@@ -92,7 +92,7 @@ Extended Sweep::ProductAt(std::uint64_t k) const {
     } else {
         if (!(V > 0)) return Extended(-1);
         const double reciprocal = static_cast<double>(Extended(1) / V);
-        if (std::isinf(reciprocal)) return std::numeric_limits<Extended>::infinity();
+        if (std::isinf(reciprocal)) return Extended(std::numeric_limits<double>::infinity());
         T = reciprocal;
     }
     if (T < 0) return Extended(-1);

@@ -25,8 +25,9 @@
 //   (StopBeforeStart), a duty ratio <= 0 (BadDutyRatio), more than
 //   kMaxSweepRows rows (TooManyRows). A zero or negative clock or duration
 //   is no usage error: the rows carry the calculation's refusal.
-// Cost: Make finds the row count and the rows where the prescaler can
-// change by bisection (about 3 * 64 cheap steps, no row evaluated twice);
+// Cost: Make finds the row count and the rows where the prescaler changes
+// by bisection (five searches of about 30 steps, each step one product
+// T*F) and evaluates at most three rows, one per prescaler;
 // Row(k) then evaluates row k and at most row k - 1, whatever k is: the
 // prescaler only moves one way along a sweep, and within one prescaler
 // the rows that the duration refuses lie at one end, so the nearest earlier

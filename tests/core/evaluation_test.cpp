@@ -41,6 +41,7 @@ TEST(Evaluation, TheFiguresOfTheBuildingBlocks) {
         {4, 1000, 250, false, false}, {4, 999, 250, false, false},  {20, 100, 10, true, true},
         {1, 500, 15, false, false},   {8, 2000, 1000, true, false}, {4, 249, 0, false, false},
         {4, 0, 0, false, false},      {4, 100, 150, false, true},   {3.6864, 1000, 1, false, false},
+        {4, 1000, 1, false, false},   {4, 1000, 999, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.periodUs);
@@ -58,11 +59,13 @@ TEST(Evaluation, TheFiguresOfTheBuildingBlocks) {
         ExpectSame(r.Calculated.Exact.Period, DeviationOf(a.Period, T));
         ExpectSame(r.Calculated.Exact.Duration, DeviationOf(a.Duration, D));
         ExpectSame(r.Calculated.Shown.Period, ShownDeviationOf(a.Period, T));
+        ExpectSame(r.Calculated.Shown.Duration, ShownDeviationOf(a.Duration, D));
         // The wanted frequency and duty ratio as the details window forms them.
         if (T > 0) {
             const double f = static_cast<double>(1.0L / T);
             EXPECT_EQ(r.Wanted.Frequency, f);
             ExpectSame(*r.Calculated.Exact.Frequency, DeviationOf(a.Frequency, f));
+            ExpectSame(*r.Calculated.Shown.Frequency, ShownDeviationOf(a.Frequency, f));
         } else {
             EXPECT_FALSE(r.Wanted.Frequency);
             EXPECT_FALSE(r.Calculated.Exact.Frequency);

@@ -55,10 +55,14 @@ TEST_F(PlanningHeaderExamples, UnitsQuantitiesBytesQuotes) {
         double value;
         Unit unit;
     } read[] = {
-        {"4МГц", 4, {UnitKind::Frequency, 0}},   {"11.0592 MHz", 11.0592, {UnitKind::Frequency, 0}},
-        {"3,6864МГц", 3.6864, {UnitKind::Frequency, 0}}, {"1000мкc", 1000, {UnitKind::Time, 0}},
-        {" 2.5 ms ", 2.5, {UnitKind::Time, 1}},  {"1e-3 s", 0.001, {UnitKind::Time, 2}},
-        {"1мкс", 1, {UnitKind::Time, 0}},        {"4 МГц", 4, {UnitKind::Frequency, 0}},
+        {"4МГц", 4, {UnitKind::Frequency, 0}},
+        {"11.0592 MHz", 11.0592, {UnitKind::Frequency, 0}},
+        {"3,6864МГц", 3.6864, {UnitKind::Frequency, 0}},
+        {"1000мкc", 1000, {UnitKind::Time, 0}},
+        {" 2.5 ms ", 2.5, {UnitKind::Time, 1}},
+        {"1e-3 s", 0.001, {UnitKind::Time, 2}},
+        {"1мкс", 1, {UnitKind::Time, 0}},
+        {"4 МГц", 4, {UnitKind::Frequency, 0}},
     };
     for (const auto& r : read) {
         const auto q = std::get<QuantityValue>(ReadQuantity(r.text));
@@ -93,10 +97,10 @@ TEST_F(PlanningHeaderExamples, UnitsQuantitiesBytesQuotes) {
         int value;
     } bytes[] = {
         {"249", ByteBase::Decimal, 249}, {"0xF9", ByteBase::Decimal, 249}, {"F9", ByteBase::Hex, 249},
-        {"24", ByteBase::Hex, 36},       {"24", ByteBase::Decimal, 24},     {" 7 ", ByteBase::Decimal, 7},
-        {"256", ByteBase::Decimal, -1},  {"F9", ByteBase::Decimal, -1},     {"0x", ByteBase::Hex, -1},
-        {"0x100", ByteBase::Hex, -1},    {"", ByteBase::Decimal, -1},       {"", ByteBase::Hex, -1},
-        {"007", ByteBase::Decimal, 7},   {"0255", ByteBase::Decimal, -1},   {"0x0F9", ByteBase::Hex, -1},
+        {"24", ByteBase::Hex, 36},       {"24", ByteBase::Decimal, 24},    {" 7 ", ByteBase::Decimal, 7},
+        {"256", ByteBase::Decimal, -1},  {"F9", ByteBase::Decimal, -1},    {"0x", ByteBase::Hex, -1},
+        {"0x100", ByteBase::Hex, -1},    {"", ByteBase::Decimal, -1},      {"", ByteBase::Hex, -1},
+        {"007", ByteBase::Decimal, 7},   {"0255", ByteBase::Decimal, -1},  {"0x0F9", ByteBase::Hex, -1},
     };
     for (const auto& b : bytes) {
         const auto r = ParseByteText(b.text, b.base);
@@ -109,7 +113,10 @@ TEST_F(PlanningHeaderExamples, UnitsQuantitiesBytesQuotes) {
     EXPECT_NE(std::get<ErrorReport>(ParseByteText("F9", ByteBase::Decimal)).Message.find("0xF9"), std::string::npos);
 
     EXPECT_EQ(EscapeForMessage("1,,5"), "1,,5");
-    EXPECT_EQ(EscapeForMessage(std::string("1\0" "5", 3)), "1\\x005");
+    EXPECT_EQ(EscapeForMessage(std::string("1\0"
+                                           "5",
+                                           3)),
+              "1\\x005");
     EXPECT_EQ(EscapeForMessage("a\tb"), "a\\x09b");
     EXPECT_EQ(EscapeForMessage("\xC3("), "\\xC3(");
     EXPECT_EQ(EscapeForMessage("мкс"), "мкс");
@@ -143,8 +150,8 @@ TEST_F(PlanningHeaderExamples, NearestAndTheWarning) {
         Counts nearest;
         const char* bytes;
     } cases[] = {
-        {4e6, 999, 250, {4, 249, 250}, "24 F9 3E"},   {4e6, 1000, 250, {4, 249, 250}, "24 F9 3E"},
-        {4e6, 1002, 250.5, {4, 250, 251}, "34 FA 3E"}, {4e6, 0, 0, {1, 0, 0}, "00 00 00"},
+        {4e6, 999, 250, {4, 249, 250}, "24 F9 3E"},      {4e6, 1000, 250, {4, 249, 250}, "24 F9 3E"},
+        {4e6, 1002, 250.5, {4, 250, 251}, "34 FA 3E"},   {4e6, 0, 0, {1, 0, 0}, "00 00 00"},
         {4e6, 1023, 1023.9, {4, 255, 1023}, "34 FF FF"}, {1e6, 1023.9, 10, {1, 255, 10}, "20 FF 02"},
     };
     for (const auto& c : cases) {
@@ -208,8 +215,8 @@ TEST_F(PlanningHeaderExamples, Sweep) {
 TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     const CrystalSearch s = SearchCrystals(Us(1000), Us(250), false, false, ShippedClockList());
     EXPECT_EQ(s.ExactCount, 8);
-    const char* order[] = {"1 МГц",  "2 МГц",      "4 МГц",  "4,096 МГц", "6,144 МГц",  "8 МГц",
-                           "12,288 МГц", "16 МГц", "5 МГц", "10 МГц",   "1,8432 МГц", "3,6864 МГц"};
+    const char* order[] = {"1 МГц",      "2 МГц",  "4 МГц", "4,096 МГц", "6,144 МГц",  "8 МГц",
+                           "12,288 МГц", "16 МГц", "5 МГц", "10 МГц",    "1,8432 МГц", "3,6864 МГц"};
     for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(s.Ranked[i].Clock.Text, order[i]);
     EXPECT_EQ(FormatRough(s.Ranked[8].Score), "0,0016");
     EXPECT_EQ(s.Ranked[8].Case.Result()->Calculated.Achieved.Period, Us(998.4));

@@ -165,6 +165,16 @@ TEST(Tolerance, UsageErrorsAndRefusals) {
     }
     EXPECT_EQ(std::get<ErrorReport>(ToleranceFor({MHz(4), Us(5000), Us(250)}, 50)).Kind, ErrorKind::PeriodTooLong);
     EXPECT_TRUE(std::holds_alternative<ToleranceBand>(ToleranceFor({MHz(4), Us(1000), Us(250)}, 999999.9)));
+    // Bytes already known, at a clock no calculation would take.
+    const Counts c{4, 249, 250};
+    EXPECT_EQ(std::get<ErrorReport>(ClockTolerance(c, false, false, 0, Us(1000), Us(250), 50)).Kind,
+              ErrorKind::ZeroClock);
+    EXPECT_EQ(std::get<ErrorReport>(ClockTolerance(c, false, false, -1, Us(1000), Us(250), 50)).Kind,
+              ErrorKind::NegativeValue);
+    EXPECT_EQ(std::get<ErrorReport>(ClockTolerance({3, 0, 0}, false, false, 1e6, Us(1000), Us(250), 50)).Kind,
+              ErrorKind::BadByte);
+    // A clock so small that the longest period is beyond the double range.
+    EXPECT_EQ(std::get<ErrorReport>(ClockTolerance(c, false, false, 1e-306, 1, 1, 50)).Kind, ErrorKind::OverflowError);
 }
 
 TEST(Calibration, TheAchievedPeriodGivesTheNominalClockAgain) {
