@@ -36,7 +36,7 @@ void BM_BatchLines(benchmark::State& state) {
     for (auto _ : state) {
         std::istringstream in(text);
         std::ostringstream out;
-        benchmark::DoNotOptimize(tirvalo::cli::RunBatch(in, out, 0));
+        benchmark::DoNotOptimize(tirvalo::cli::RunBatch(in, out, 0, "bench"));
     }
 }
 BENCHMARK(BM_BatchLines)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "byte_texts.h"
 #include "decode_bytes.h"
 #include "number_text.h"
+#include "shown_deviation.h"
 
 using namespace tirvalo;
 using nlohmann::json;
@@ -10,20 +11,25 @@ using nlohmann::json;
 namespace tirvalo::cli {
 namespace {
 
-std::string Time(double seconds) {
-    const TimeText t = FormatAutoRangedTime(seconds);
+std::string Time(double seconds, const NumberStyle& style) {
+    const TimeText t = FormatAutoRangedTime(seconds, style);
     return t.number + " " + t.unit;
 }
 
-std::string Percent(const std::optional<double>& relative) {
-    return relative ? " (" + FormatRough(*relative * 100.0L) + " %)" : "";
+std::string Percent(const std::optional<double>& relative, const NumberStyle& style) {
+    return relative ? " (" + FormatRough(*relative * 100.0L, style) + " %)" : "";
 }
 
-// Deviations at a glance: their later digits only show that the wanted
-// value had no exact binary form.
-std::string Short(double seconds) {
-    const TimeText t = FormatRoughTime(seconds);
-    return t.number + " " + t.unit;
+// Deviations at a glance; one within the rounding of the wanted value is
+// none, and a zero has no unit.
+std::string Shown(const Deviation& d, const std::string& unit, const NumberStyle& style) {
+    if (d.Value == 0) return "0" + Percent(d.Relative, style);
+    return FormatRough(d.Value, style) + unit + Percent(d.Relative, style);
+}
+std::string ShownTime(const Deviation& d, const NumberStyle& style) {
+    if (d.Value == 0) return Shown(d, "", style);
+    const TimeText t = FormatRoughTime(d.Value, style);
+    return t.number + " " + t.unit + Percent(d.Relative, style);
 }
 
 json Optional(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
@@ -35,23 +41,31 @@ void Bytes(const TimerSettings& s, std::string& out) {
                FormatHex(bytes[i]) + "\n";
 }
 
-void Timing(const AchievedTiming& a, std::string& out) {
-    out += "Период: " + Time(a.Period) + "\n";
-    out += "Частота: " + FormatNumber(a.Frequency) + " Гц\n";
-    out += "Длительность: " + Time(a.Duration) + "\n";
-    out += "Скважность: " + (a.DutyRatio ? FormatNumber(*a.DutyRatio) : std::string("нет")) + "\n";
+void Timing(const AchievedTiming& a, const NumberStyle& style, std::string& out) {
+    out += "Период: " + Time(a.Period, style) + "\n";
+    out += "Частота: " + FormatNumber(a.Frequency, style) + " Гц\n";
+    out += "Длительность: " + Time(a.Duration, style) + "\n";
+    out += "Скважность: " + (a.DutyRatio ? FormatNumber(*a.DutyRatio, style) : std::string("нет")) + "\n";
 }
 
 }  // namespace
 
-std::string TextReport(const Result& r) {
+std::string TextReport(const Result& r, const NumberStyle& style) {
     std::string out = "Предделитель: 1:" + FormatDecimal(r.settings.Prescaler) + "\n";
     Bytes(r.settings, out);
-    out += "Максимальный период: " + Time(r.settings.MaxPeriod) + "\n";
-    out += "Шаг длительности: " + Time(r.settings.DurationStep) + "\n";
-    Timing(r.achieved, out);
-    out += "Отклонение периода: " + Short(r.period.Value) + Percent(r.period.Relative) + "\n";
-    out += "Отклонение длительности: " + Short(r.duration.Value) + Percent(r.duration.Relative) + "\n";
+    out += "Максимальный период: " + Time(r.settings.MaxPeriod, style) + "\n";
+    out += "Шаг длительности: " + Time(r.settings.DurationStep, style) + "\n";
+    Timing(r.achieved, style, out);
+    out += "Отклонение периода: " + ShownTime(ShownDeviationOf(r.achieved.Period, r.T), style) + "\n";
+    if (r.T > 0) {
+        const double wanted = static_cast<double>(1.0L / r.T);
+        out += "Отклонение частоты: " + Shown(ShownDeviationOf(r.achieved.Frequency, wanted), " Гц", style) + "\n";
+    }
+    out += "Отклонение длительности: " + ShownTime(ShownDeviationOf(r.achieved.Duration, r.D), style) + "\n";
+    if (r.D > 0 && r.achieved.DutyRatio) {
+        const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
+        out += "Отклонение скважности: " + Shown(ShownDeviationOf(*r.achieved.DutyRatio, wanted), "", style) + "\n";
+    }
     for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D))
         out += std::string("Внимание: ") + WarningMessage(w) + "\n";
     return out;
@@ -64,7 +78,9 @@ json JsonReport(const Result& r) {
     json texts_bytes = json::array();
     for (int b : {int(s.ControlByte), int(s.PeriodByte), int(s.DurationByte)})
         texts_bytes.push_back({FormatBinary8(b), FormatDecimal(b), FormatHex(b)});
-    const TimeText max = FormatAutoRangedTime(s.MaxPeriod), step = FormatAutoRangedTime(s.DurationStep);
+    // The same texts under every locale.
+    const NumberStyle style(".");
+    const TimeText max = FormatAutoRangedTime(s.MaxPeriod, style), step = FormatAutoRangedTime(s.DurationStep, style);
     json warnings = json::array();
     for (Warning w : WarningsFor(CountsOf(s), r.F, r.T, r.D)) warnings.push_back(WarningMessage(w));
     return {
@@ -92,14 +108,30 @@ json JsonReport(const Result& r) {
 
 json JsonFailure(const Failure& f) { return {{"error", {{"kind", f.kind}, {"message", f.message}}}}; }
 
-std::string DecodeReport(const DecodedBytes& d, double F) {
+json JsonDecode(const DecodedBytes& d, double F) {
+    json j = {{"erase", d.Erase},
+              {"write", d.Write},
+              {"prescaler", d.Count.Prescaler},
+              {"period_count", d.Count.Period},
+              {"duration_count", d.Count.Duration}};
+    if (F > 0) {
+        const AchievedTiming a = Achieve(d.Count, F);
+        j["achieved"] = {{"period", a.Period},
+                         {"frequency", a.Frequency},
+                         {"duration", a.Duration},
+                         {"duty_ratio", Optional(a.DutyRatio)}};
+    }
+    return j;
+}
+
+std::string DecodeReport(const DecodedBytes& d, double F, const NumberStyle& style) {
     std::string out;
     out += std::string("Стереть EEPROM: ") + (d.Erase ? "да" : "нет") + "\n";
     out += std::string("Записать EEPROM: ") + (d.Write ? "да" : "нет") + "\n";
     out += "Предделитель: 1:" + FormatDecimal(d.Count.Prescaler) + "\n";
     out += "Счёт периода N: " + FormatDecimal(d.Count.Period) + "\n";
     out += "Счёт длительности W: " + FormatDecimal(d.Count.Duration) + "\n";
-    if (F > 0) Timing(Achieve(d.Count, F), out);
+    if (F > 0) Timing(Achieve(d.Count, F), style, out);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "number_text.h"
 #include "timer_settings.h"
@@ -31,7 +32,10 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the program with a shell-quoted argument list and optional input.
-Outcome Invoke(const std::string& args, const std::string& input = "") {
+// `output` replaces standard output's file ("/dev/full", "&-" to close it);
+// `locale` is the LC_ALL the program runs under.
+Outcome Invoke(const std::string& args, const std::string& input = "", const std::string& output = "",
+               const std::string& locale = "C") {
     // Names of this process's own: ctest runs the cases side by side.
     static int count = 0;
     const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
@@ -39,8 +43,9 @@ Outcome Invoke(const std::string& args, const std::string& input = "") {
     std::ofstream(in) << input;
     // Another build's program in place of this one's: arm64 under qemu, say.
     const char* program = std::getenv("TIRVALO_CLI_UNDER_TEST");
-    const std::string command = std::string("LC_ALL=C '") + (program ? program : TIRVALO_CLI) + "' " + args + " <'" +
-                                in + "' >'" + out + "' 2>'" + err + "'";
+    const std::string command = "LOCPATH='" TIRVALO_TEST_LOCALES "' LANGUAGE= LC_ALL=" + locale + " '" +
+                                (program ? program : TIRVALO_CLI) + "' " + args + " <'" + in + "' >" +
+                                (output.empty() ? "'" + out + "'" : output) + " 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());
@@ -70,23 +75,51 @@ TEST(TirvaloCli, Invocations) {
         {"4 MHz 1 кГц 250 мкс", "", kOverview, "", 0},  // a frequency, and numbers apart from units
         {"4МГц 1мс 0,25мс", "", kOverview, "", 0},
         {"4МГц 1ms 0.25ms", "", kOverview, "", 0},
+        // The unit texts the program writes (Latin c), and both micro signs.
+        {"4МГц 1000мкc 250мкc", "", kOverview, "", 0},
+        {"4МГц 1мc 250μs", "", kOverview, "", 0},
+        {"4МГц 0,001c 250µs", "", kOverview, "", 0},
         {"--c 4МГц 1000мкс 250мкс", "", "{0x24, 0xF9, 0x3E}\n", "", 0},
         {"--erase --write --c 20МГц 100мкс 10мкс", "", "{0xE4, 0x7C, 0x0C}\n", "", 0},
-        {"0МГц 1000мкс 250мкс", "", "", "Ну и что ты хочешь увидеть?\n", 1},
-        {"16384Гц 1с 0,5с", "", "", "Период больше максимально возможного,\n", 1},
-        {"4МГц 1мс 2мс", "", "", "Длительность больше максимально возможной,\n", 1},
-        {"4МГц -1мс 2мс", "", "", "Частота, период и длительность\n", 1},
-        {"4МГц 1,,5мс 2мс", "", "", "'1..5' is not a valid floating point value\n", 1},
-        {"4Мс 1мс 2мс", "", "", "tirvalo-cli: '4Мс': unknown unit 'Мс'; accepted units: МГц", 2},
+        {"0МГц 1000мкс 250мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?\nПо твоему", 1},
+        {"16384Гц 1с 0,5с", "", "", "tirvalo-cli: Период больше максимально возможного,\n", 1},
+        {"4МГц 1мс 2мс", "", "", "tirvalo-cli: Длительность больше максимально возможной,\n", 1},
+        {"4МГц -1мс 2мс", "", "", "tirvalo-cli: Частота, период и длительность\n", 1},
+        {"4МГц 1,,5мс 2мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
+        {"4МГц 1,000.5мкс 2мс", "", "", "tirvalo-cli: '1,000.5' is not a valid floating point value\n", 1},
+        // The window's order: the zero clock before the period's number, the
+        // clock's scaling before the period's text.
+        {"0МГц 1e400мкс 1мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"0Мгн 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
+        {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
+        {"4МГц 1мс 2мкн", "", "", "tirvalo-cli: '2мкн': unknown unit 'мкн'", 2},
+        {"'' 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
+        {"4Мгн 1мс 2мс", "", "", "tirvalo-cli: '4Мгн': unknown unit 'Мгн'; accepted units: ", 2},
+        {"4МГц 1мс 2", "", "", "tirvalo-cli: '2': no unit; accepted units: ", 2},
+        {"4МГц 1мс 1мкс 2мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
+        {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\nTry", 2},
         {"4МГц 1мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
         {"decode 0x24 0xF9 0x3E", "", "Стереть EEPROM: нет\nЗаписать EEPROM: нет\nПредделитель: 1:4\n", "", 0},
         {"decode --clock 4МГц 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
-        {"decode 0x0C 0 0", "", "", "Биты 3..2 байта 1 равны 11", 1},
-        {"decode 0x25 0 0", "", "", "Биты 1..0 байта 1 должны быть нулевыми\n", 1},
+        {"decode 0x0C 0 0", "", "", "tirvalo-cli: Биты 3..2 байта 1 равны 11", 1},
+        {"decode 0x25 0 0", "", "", "tirvalo-cli: Биты 1..0 байта 1 должны быть нулевыми\n", 1},
         {"decode 256 0 0", "", "", "tirvalo-cli: '256' is no byte", 2},
+        {"decode --clock 0МГц 36 249 62", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"decode --clock -4МГц 36 249 62", "", "", "tirvalo-cli: Частота, период и длительность", 1},
+        {"decode --clock 4мс 36 249 62", "", "", "tirvalo-cli: --clock needs a frequency unit", 2},
+        // What a mode does not use is refused, never dropped.
+        {"4МГц decode 36 249 62", "", "", "tirvalo-cli: CLOCK PERIOD DURATION is not used with decode\n", 2},
+        {"--erase decode 36 249 62", "", "", "tirvalo-cli: --erase is not used with decode\n", 2},
+        {"--batch - 4МГц 1мс 1мс", "", "", "tirvalo-cli: CLOCK PERIOD DURATION is not used with --batch\n", 2},
+        {"--batch - --write", "", "", "tirvalo-cli: --write is not used with --batch\n", 2},
+        {"--batch - --c", "", "", "tirvalo-cli: --c is not used with --batch\n", 2},
+        {"--batch - --json", "4МГц; 1000мкс; 250мкс\n", "{\"achieved\":", "", 0},
+        {"--batch .", "", "", "tirvalo-cli: .: Is a directory\n", 1},
+        {"--batch ./no-such-file", "", "", "tirvalo-cli: ./no-such-file: No such file or directory\n", 1},
         {"--batch -", "4МГц; 1000мкс; 250мкс\n4МГц; 1мс; x\n\n1МГц; 500мкс; 13мкс; write\n",
-         "{\"achieved\":", "строка 2: ", 1},
-        {"--version", "", "tirvalo-cli 1.0.0\n", "", 0},
+         "{\"achieved\":", "tirvalo-cli: -:2: 'x' is not a valid floating point value\n", 1},
+        {"--version", "", "tirvalo-cli " TIRVALO_VERSION "\n", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -131,8 +164,187 @@ TEST(TirvaloCli, JsonReadsBackAndErrorsAreObjects) {
     while (std::getline(lines, line)) rows.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1]["line"], 2);
-    EXPECT_EQ(rows[1]["error"]["kind"], "UsageError");
+    EXPECT_EQ(rows[1]["error"]["kind"], "ConvertError");
     EXPECT_EQ(rows[2]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
+}
+
+// Output that cannot be written is an error in every mode, never exit 0.
+TEST(TirvaloCli, FailedWritesAreErrors) {
+    const struct {
+        const char* args;
+        const char* input;
+        const char* output;
+        const char* err;
+    } cases[] = {
+        {"4МГц 1000мкс 250мкс", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--json 4МГц 1000мкс 250мкс", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--c 4МГц 1000мкс 250мкс", "", "&-", "tirvalo-cli: standard output: Bad file descriptor\n"},
+        {"decode 36 249 62", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--batch -", "4МГц; 1000мкс; 250мкс\n", "/dev/full",
+         "tirvalo-cli: standard output: No space left on device\n"},
+        {"--batch -", "4МГц; 1000мкс; 250мкс\n", "&-", "tirvalo-cli: standard output: Bad file descriptor\n"},
+        {"--help", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--version", "", "&-", "tirvalo-cli: standard output: Bad file descriptor\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " >" + c.output);
+        const Outcome r = Invoke(c.args, c.input, c.output);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.code, 1);
+    }
+}
+
+std::vector<nlohmann::json> Rows(const std::string& out) {
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<nlohmann::json> rows;
+    while (std::getline(lines, line)) rows.push_back(nlohmann::json::parse(line));
+    return rows;
+}
+
+// Bytes that are no UTF-8, a NUL, a CP1251 file: every line still gets its
+// row, the bad bytes quoted escaped, and the run ends with exit code 1.
+TEST(TirvaloCli, BatchLinesOfAnyBytes) {
+    const std::string input = std::string(
+                                  "\xEF\xBB\xBF"
+                                  "4МГц; 1000мкс; 250мкс\n") +  // a byte-order mark
+                              "4МГц; 1мс; 1\xFF\xFEмс\n" +
+                              std::string("4МГц; 1мс; 1\0мс\n", sizeof "4МГц; 1мс; 1\0мс\n" - 1) +
+                              "4\xCC\xc3\xf6; 1\xec\xf1; 1\xec\xf1\n" +  // CP1251
+                              "1МГц; 500мкс; 13мкс; write\n";
+    const Outcome r = Invoke("--batch -", input);
+    EXPECT_EQ(r.code, 1);
+    const std::vector<nlohmann::json> rows = Rows(r.out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
+    EXPECT_EQ(rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFEмс': unknown unit", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00мс': unknown unit", 0), 0u) << rows[2];
+    EXPECT_EQ(rows[3]["error"]["message"].get<std::string>().rfind("'4\\xCC\\xC3\\xF6': unknown unit", 0), 0u)
+        << rows[3];
+    EXPECT_EQ(rows[4]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["line"], i + 1);
+    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00мс': unknown unit '\\x00мс'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tirvalo-cli: -:4: '4\\xCC\\xC3\\xF6'"), std::string::npos) << r.err;
+}
+
+// Under --json every outcome is one JSON object on standard output.
+TEST(TirvaloCli, JsonForEveryOutcome) {
+    const struct {
+        const char* args;
+        const char* kind;  // the error's kind, or "" for a result
+        int code;
+    } cases[] = {
+        {"--json 4МГц 1мс", "UsageError", 2},
+        {"--json --bogus 4МГц 1мс 1мс", "UsageError", 2},
+        {"--json --c 4МГц 1мс 1мс", "UsageError", 2},
+        {"--json 4МГц 1,,5мс 1мс", "ConvertError", 1},
+        {"--json '' 1мс 1мс", "EmptyClock", 1},
+        {"--json decode 36 249 62", "", 0},
+        {"decode --json --clock 4МГц 36 249 62", "", 0},
+        {"--json decode 0x0C 0 0", "PrescalerCode11", 1},
+        {"--json decode 1 2", "UsageError", 2},
+        {"--json decode --clock 0МГц 36 249 62", "ZeroClock", 1},
+        {"--json --batch .", "Error", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = Invoke(c.args);
+        EXPECT_EQ(r.code, c.code);
+        const std::vector<nlohmann::json> rows = Rows(r.out);
+        ASSERT_EQ(rows.size(), 1u) << r.out;
+        if (*c.kind)
+            EXPECT_EQ(rows[0]["error"]["kind"], c.kind);
+        else
+            EXPECT_FALSE(rows[0].contains("error"));
+    }
+    const auto decoded = Rows(Invoke("--json decode --clock 4МГц 0x24 0xF9 0x3E").out).at(0);
+    EXPECT_EQ(decoded, nlohmann::json::parse(R"({"erase": false, "write": false, "prescaler": 4, "period_count": 249,
+        "duration_count": 250, "achieved": {"period": 0.001, "frequency": 1000.0, "duration": 0.00025,
+        "duty_ratio": 4.0}})"));
+}
+
+// A deviation within the rounding of the wanted value is shown as none, and
+// a zero without a unit; the JSON keeps the exact figures.
+TEST(TirvaloCli, RoundingIsNoDeviationInText) {
+    const struct {
+        const char* args;
+        const char* shown;
+    } cases[] = {
+        // 1000 / 1 мкс is formed from two doubles: 1000.0000000000001.
+        {"4МГц 1000мкс 1мкс", "Отклонение скважности: 0 (0 %)\n"},
+        {"4МГц 1000мкс 1мкс", "Отклонение периода: 0 (0 %)\n"},
+        {"4МГц 1000мкс 999мкс", "Отклонение скважности: 0 (0 %)\n"},
+        {"4МГц 999мкс 250мкс", "Отклонение периода: -3 мкc (-0,3003 %)\n"},
+        {"4МГц 999мкс 250мкс", "Отклонение частоты: 3,01506 Гц (0,301205 %)\n"},
+        {"4МГц 999мкс 250мкс", "Отклонение скважности: -0,012 (-0,3003 %)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = Invoke(c.args, "", "", "ru_RU.UTF-8");
+        EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+    }
+    const auto j = nlohmann::json::parse(Invoke("--json 4МГц 1000мкс 1мкс").out);
+    EXPECT_EQ(j["achieved"]["duty_ratio"].get<double>(), 1000.0);
+    EXPECT_EQ(j["achieved"]["period_deviation"].get<double>(), 0.0);
+}
+
+// Help and usage errors in the user's language; results, refusals and JSON
+// the same under every locale.
+TEST(TirvaloCli, Locales) {
+    const std::string ru = "ru_RU.UTF-8";
+    const Outcome help = Invoke("--help", "", "", ru), english = Invoke("--help");
+    for (const char* text : {"Использование: tirvalo-cli [ПАРАМЕТРЫ]", "Параметры:", "стереть данные из EEPROM",
+                             "показать эту справку", "Подкоманды:", "Единицы: мкс", "Коды выхода: 0 готово"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text << "\n" << help.out;
+    for (const char* text :
+         {"Usage: tirvalo-cli [OPTIONS]", "Options:", "erase the controller's", "Subcommands:", "Exit codes: 0 done"})
+        EXPECT_NE(english.out.find(text), std::string::npos) << text << "\n" << english.out;
+    EXPECT_NE(Invoke("decode --help", "", "", ru).out.find("БАЙТ"), std::string::npos);
+    const struct {
+        const char* args;
+        const char* ru;
+        const char* c;
+    } errors[] = {
+        {"--bogus", "tirvalo-cli: Лишний аргумент: --bogus\nПодробнее: «tirvalo-cli --help».\n",
+         "tirvalo-cli: The following argument was not expected: --bogus\n"
+         "Try 'tirvalo-cli --help' for more information.\n"},
+        {"--json --c 4МГц 1мс 1мс", "tirvalo-cli: --json нельзя указывать вместе с --c\n",
+         "tirvalo-cli: --json excludes --c\n"},
+        {"4МГц 1мс 2мкн", "tirvalo-cli: «2мкн»: неизвестная единица «мкн»; единицы: мкс",
+         "tirvalo-cli: '2мкн': unknown unit 'мкн'; accepted units: мкс"},
+        {"4мс 1мс 1мс", "tirvalo-cli: тактовая частота «4мс»: нужна единица частоты\n",
+         "tirvalo-cli: clock '4мс' needs a frequency unit\n"},
+        {"--erase decode 1 2 3", "tirvalo-cli: --erase не используется с decode\n",
+         "tirvalo-cli: --erase is not used with decode\n"},
+        {"--batch .", "tirvalo-cli: .: Это каталог\n", "tirvalo-cli: .: Is a directory\n"},
+        // The window's own texts stay as they are.
+        {"0МГц 1мс 1мс", "tirvalo-cli: Ну и что ты хочешь увидеть?\n", "tirvalo-cli: Ну и что ты хочешь увидеть?\n"},
+        {"4МГц 1,,5мс 1мс", "tirvalo-cli: '1,,5' is not a valid floating point value\n",
+         "tirvalo-cli: '1,,5' is not a valid floating point value\n"},
+    };
+    for (const auto& e : errors) {
+        SCOPED_TRACE(e.args);
+        EXPECT_EQ(Invoke(e.args, "", "", ru).err.substr(0, std::string(e.ru).size()), e.ru);
+        EXPECT_EQ(Invoke(e.args).err.substr(0, std::string(e.c).size()), e.c);
+    }
+    // The window's decimal symbol in the text, the full stop in the JSON.
+    EXPECT_NE(Invoke("4МГц 1000мкс 250мкс", "", "", ru).out.find("Длительность: 250 мкc"), std::string::npos);
+    EXPECT_NE(Invoke("4МГц 3кГц 100мкс", "", "", ru).out.find("Период: 332 мкc"), std::string::npos);
+    EXPECT_NE(Invoke("32,768кГц 3мс 1мс", "", "", ru).out.find("Шаг длительности: 30,517578125 мкc"),
+              std::string::npos);
+    EXPECT_NE(Invoke("32,768кГц 3мс 1мс").out.find("Шаг длительности: 30.517578125 мкc"), std::string::npos);
+    const char* kSame[] = {"--json 32,768кГц 3мс 1мс",
+                           "--json 4МГц 1мс",
+                           "--json --bogus",
+                           "--json 4мс 1мс 1мс",
+                           "--json decode --clock 32.768kHz 0x24 0xF9 0x3E",
+                           "--batch -"};
+    for (const char* args : kSame) {
+        SCOPED_TRACE(args);
+        const std::string batch = "32,768кГц; 3мс; 1мс\n4МГц; 1мс; 2мкн\n";
+        EXPECT_EQ(Invoke(args, batch, "", ru).out, Invoke(args, batch).out);
+    }
+    EXPECT_NE(Invoke("--json 32,768кГц 3мс 1мс", "", "", ru).out.find("[\"30.517578125\",\"мкc\"]"), std::string::npos);
 }
 
 // The program against the core, entered as the window takes it.
