@@ -38,6 +38,7 @@ void BM_BatchLines(benchmark::State& state) {
         std::ostringstream out;
         benchmark::DoNotOptimize(tirvalo::cli::RunBatch(in, out, 0));
     }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Cases().size()));
 }
 BENCHMARK(BM_BatchLines)->Unit(benchmark::kMillisecond);
 

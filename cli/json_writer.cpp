@@ -203,4 +203,10 @@ void JsonWriter::Null() {
     out_ += "null";
 }
 
+void JsonWriter::Members(std::string_view members) {
+    if (members.empty()) return;
+    BeforeValue();
+    out_.append(members);
+}
+
 }  // namespace tirvalo::cli

@@ -35,6 +35,8 @@ public:
     void Integer(long long value);
     void Bool(bool value);
     void Null();
+    // Members written before, "a":1,"b":2, copied into the open object.
+    void Members(std::string_view members);
 
     // Once the outermost value is closed, the writer takes the next one.
     bool Complete() const { return depth_ == 0 && started_; }

@@ -14,6 +14,7 @@
 #include "number_text.h"
 #include "output.h"
 #include "quantity.h"
+#include "subcommand.h"
 
 namespace {
 
@@ -114,10 +115,15 @@ int main(int argc, char** argv) {
     std::string clock;
     decode->add_option("--clock", clock, "the clock, to show the timing the bytes give");
     decode->add_option("bytes", bytes, "B1 B2 B3")->expected(3);
+    const tirvalo::cli::Subcommand planning[] = {
+        tirvalo::cli::AddSweepCommand(app), tirvalo::cli::AddCrystalsCommand(app),
+        tirvalo::cli::AddToleranceCommand(app), tirvalo::cli::AddCalibrateCommand(app)};
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
         if (decode->parsed()) return Decode(bytes, clock);
+        for (const auto& command : planning)
+            if (command.command->parsed()) return command.run();
         if (!batch.empty()) return Batch(batch);
         return Single(words, erase, write, json, c);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,129 @@
+// tirvalo-cli calibrate: the real clock from what the scope shows, and the
+// bytes to load instead.
+#include <iostream>
+#include <memory>
+
+#include "byte_texts.h"
+#include "calibration.h"
+#include "case_texts.h"
+#include "plan_args.h"
+#include "quantity.h"
+#include "quantity_text.h"
+#include "row_sink.h"
+#include "subcommand.h"
+
+namespace tirvalo::cli {
+namespace {
+
+struct CalibrateArgs {
+    std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
+    std::string measured, measuredDuration;
+    bool erase = false, write = false, json = false;
+};
+
+void Timing(std::string& out, const BytesOutcome& o, const NumberStyle& style) {
+    out += "Период: " + TimeWithUnit(o.Achieved.Period, style) + " (отклонение " +
+           RoughTimeWithUnit(o.Shown.Period.Value, style) + ")\n";
+    out += "Длительность: " + TimeWithUnit(o.Achieved.Duration, style) + " (отклонение " +
+           RoughTimeWithUnit(o.Shown.Duration.Value, style) + ")\n";
+}
+
+int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
+    if (a.measured.empty() == a.measuredDuration.empty())
+        throw UsageError("calibrate needs --measured or --measured-duration, one of them");
+    const GivenCase g = EvaluateGiven(a.quantities, a.erase, a.write, "CLOCK PERIOD DURATION");
+    const CaseResult& loaded = *g.Case.Result();
+    CalibrationInput in;
+    in.Loaded = loaded.Calculated.Count;
+    in.NominalClock = g.Case.Input.F;
+    in.T = g.Case.Input.T;
+    in.D = g.Case.Input.D;
+    in.Erase = a.erase;
+    in.Write = a.write;
+    Inputs inputs("calibrate", a.erase, a.write);
+    inputs.Add("clock", g.Clock);
+    inputs.Add("period", g.Period);
+    inputs.Add("duration", g.Duration);
+    if (!a.measured.empty()) {
+        const auto read = ReadQuantity(a.measured);
+        if (const auto* e = std::get_if<ErrorReport>(&read)) throw InputError(*e);
+        const bool frequency = std::get<QuantityValue>(read).Of.Kind == UnitKind::Frequency;
+        const Given m = ReadGiven(a.measured, frequency ? UnitKind::Frequency : UnitKind::Time);
+        in.What = frequency ? Measured::Frequency : Measured::Period;
+        in.Value = m.Base;
+        inputs.Add("measured", m.Text);
+    } else {
+        const Given m = ReadGiven(a.measuredDuration, UnitKind::Time);
+        in.What = Measured::Duration;
+        in.Value = m.Base;
+        inputs.Add("measured_duration", m.Text);
+    }
+    const auto calibrated = Calibrate(in);
+    if (const auto* e = std::get_if<ErrorReport>(&calibrated)) throw InputError(*e);
+    const Calibration& c = std::get<Calibration>(calibrated);
+    const CaseResult* corrected = c.Corrected.Result();
+
+    RowSink sink(out);
+    std::string& buffer = sink.Buffer();
+    if (a.json) {
+        JsonWriter w(buffer);
+        w.BeginObject();
+        w.Key("real_clock");
+        w.Number(c.RealClock);
+        if (corrected) {
+            WriteBytesMember(w, corrected->Calculated.Bytes);
+            w.Key("prescaler");
+            w.Integer(corrected->Calculated.Settings.Prescaler);
+            WriteAchievedMember(w, corrected->Calculated);
+        } else {
+            WriteErrorMember(w, *c.Corrected.Error());
+        }
+        WriteInputs(w, inputs);
+        w.EndObject();
+        buffer += '\n';
+    } else {
+        buffer += inputs.Line() + "\n";
+        buffer += "Загруженные байты: " + BytesAsHex(loaded.Calculated.Bytes) + "\n";
+        buffer += "Реальная частота: " + FrequencyWithUnit(c.RealClock, style);
+        if (c.ClockError.Relative) buffer += " (" + FormatRough(*c.ClockError.Relative * 1e6L, style) + " ppm)";
+        buffer += "\n";
+        if (const auto* now = std::get_if<BytesOutcome>(&c.Loaded)) {
+            buffer += "Сейчас генератор даёт:\n";
+            Timing(buffer, *now, style);
+        }
+        if (corrected) {
+            const BytesOutcome& o = corrected->Calculated;
+            buffer += "Предделитель: " + PrescalerText(o.Settings.Prescaler) + "\n";
+            buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) +
+                      (o.Bytes == loaded.Calculated.Bytes ? " (те же)" : "") + "\n";
+            Timing(buffer, o, style);
+        } else {
+            buffer += "Исправленные байты: нет\n" + c.Corrected.Error()->Message;
+            if (buffer.back() != '\n') buffer += '\n';
+        }
+    }
+    if (!sink.Flush()) throw CommandFailed("cannot write the output");
+    if (!corrected) std::cerr << "tirvalo-cli: " << c.Corrected.Error()->Message << '\n';
+    return corrected ? 0 : 1;
+}
+
+}  // namespace
+
+Subcommand AddCalibrateCommand(CLI::App& program) {
+    auto args = std::make_shared<CalibrateArgs>();
+    CLI::App* c = program.add_subcommand(
+        "calibrate",
+        "The real clock from a measurement, and the bytes to load instead. The loaded bytes are those calculated "
+        "for CLOCK PERIOD DURATION; the generator running them shows the measured period (or frequency) or "
+        "duration. The real clock is 4*P*(N+1)/Tm (4*P*(N+1)*fm for a frequency, W*P/Dm for a duration); the "
+        "corrected bytes are the calculation at the real clock for the wanted PERIOD and DURATION.");
+    c->add_flag("--erase", args->erase, "erase the controller's EEPROM data (bit 7 of byte 1)");
+    c->add_flag("--write", args->write, "write the data into the EEPROM (bit 6 of byte 1)");
+    auto* m = c->add_option("--measured", args->measured, "the measured period, or frequency (1002мкс, 998Гц)");
+    c->add_option("--measured-duration", args->measuredDuration, "the measured duration, instead")->excludes(m);
+    c->add_flag("--json", args->json, "one JSON object");
+    c->add_option("quantities", args->quantities, "CLOCK PERIOD DURATION")->required();
+    return {c, [=] { return RunGuarded(args->json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); }); }};
+}
+
+}  // namespace tirvalo::cli

@@ -1,0 +1,180 @@
+#include "plan_output.h"
+
+#include <clocale>
+
+#include "byte_texts.h"
+
+namespace tirvalo::cli {
+
+const char* ProgramVersion() { return TIRVALO_VERSION; }
+
+NumberStyle LocaleNumberStyle() {
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    const NumberStyle style(point && *point ? point : ".");
+    std::setlocale(LC_NUMERIC, "C");
+    return style;
+}
+
+const std::string& Inputs::JsonMembers() const {
+    if (!json_.empty()) return json_;
+    JsonWriter w(json_);
+    w.BeginObject();
+    w.Key("input");
+    w.BeginObject();
+    for (const auto& [name, text] : texts_) {
+        w.Key(name);
+        w.String(text);
+    }
+    for (const auto& [name, texts] : lists_) {
+        w.Key(name);
+        w.BeginArray();
+        for (const std::string& t : texts) w.String(t);
+        w.EndArray();
+    }
+    w.Key("erase");
+    w.Bool(erase_);
+    w.Key("write");
+    w.Bool(write_);
+    w.EndObject();
+    w.Key("version");
+    w.String(ProgramVersion());
+    w.EndObject();
+    // Members only: without the braces of the object they were written in.
+    json_ = json_.substr(1, json_.size() - 2);
+    return json_;
+}
+
+std::string Inputs::Line() const {
+    std::string line = std::string("tirvalo-cli ") + ProgramVersion() + " " + command_ + ":";
+    const char* separator = " ";
+    for (const auto& [name, text] : texts_) {
+        line += separator + name + " " + text;
+        separator = ", ";
+    }
+    for (const auto& [name, texts] : lists_) {
+        line += separator + name;
+        for (const std::string& t : texts) line += " " + t;
+        separator = ", ";
+    }
+    if (erase_) line += std::string(separator) + "erase", separator = ", ";
+    if (write_) line += std::string(separator) + "write";
+    return line;
+}
+
+void WriteInputs(JsonWriter& w, const Inputs& inputs) { w.Members(inputs.JsonMembers()); }
+
+void WriteBytesMember(JsonWriter& w, const ControllerBytes& bytes) {
+    w.Key("bytes");
+    w.BeginArray();
+    for (std::uint8_t b : bytes) w.Integer(b);
+    w.EndArray();
+}
+
+namespace {
+
+void Optional(JsonWriter& w, const char* name, const std::optional<double>& v) {
+    w.Key(name);
+    if (v)
+        w.Number(*v);
+    else
+        w.Null();
+}
+
+void Member(JsonWriter& w, const char* name, double v) {
+    w.Key(name);
+    w.Number(v);
+}
+
+}  // namespace
+
+void WriteAchievedMember(JsonWriter& w, const BytesOutcome& o) {
+    const AchievedTiming& a = o.Achieved;
+    w.Key("achieved");
+    w.BeginObject();
+    Member(w, "duration", a.Duration);
+    Member(w, "duration_deviation", o.Exact.Duration.Value);
+    Optional(w, "duration_deviation_relative", o.Exact.Duration.Relative);
+    Optional(w, "duty_ratio", a.DutyRatio);
+    Member(w, "frequency", a.Frequency);
+    Member(w, "period", a.Period);
+    Member(w, "period_deviation", o.Exact.Period.Value);
+    Optional(w, "period_deviation_relative", o.Exact.Period.Relative);
+    w.EndObject();
+}
+
+void WriteErrorMember(JsonWriter& w, const ErrorReport& e) { WriteErrorMember(w, ErrorKindName(e.Kind), e.Message); }
+
+void WriteErrorMember(JsonWriter& w, std::string_view kind, std::string_view message) {
+    w.Key("error");
+    w.BeginObject();
+    w.Key("kind");
+    w.String(kind);
+    w.Key("message");
+    w.String(message);
+    w.EndObject();
+}
+
+void AchievedCsvHeader(CsvWriter& w) {
+    for (const char* name : {"achieved_period", "achieved_frequency", "achieved_duration", "achieved_duty_ratio",
+                             "period_deviation", "period_deviation_relative", "duration_deviation",
+                             "duration_deviation_relative"})
+        w.Field(name);
+}
+
+namespace {
+
+void Optional(CsvWriter& w, const std::optional<double>& v) {
+    if (v)
+        w.Number(*v);
+    else
+        w.Empty();
+}
+
+}  // namespace
+
+void AchievedCsv(CsvWriter& w, const BytesOutcome& o) {
+    w.Number(o.Achieved.Period);
+    w.Number(o.Achieved.Frequency);
+    w.Number(o.Achieved.Duration);
+    Optional(w, o.Achieved.DutyRatio);
+    w.Number(o.Exact.Period.Value);
+    Optional(w, o.Exact.Period.Relative);
+    w.Number(o.Exact.Duration.Value);
+    Optional(w, o.Exact.Duration.Relative);
+}
+
+void NoAchievedCsv(CsvWriter& w) {
+    for (int i = 0; i < 8; ++i) w.Empty();
+}
+
+void BytesCsv(CsvWriter& w, const ControllerBytes& bytes) {
+    for (std::uint8_t b : bytes) w.Integer(b);
+}
+
+std::string TimeWithUnit(double seconds, const NumberStyle& style) {
+    const tirvalo::TimeText t = FormatAutoRangedTime(seconds, style);
+    return t.number + " " + t.unit;
+}
+
+std::string FrequencyWithUnit(double hertz, const NumberStyle& style) {
+    const tirvalo::FrequencyText f = FormatAutoRangedFrequency(hertz, style);
+    return f.number + " " + f.unit;
+}
+
+std::string RoughTimeWithUnit(double seconds, const NumberStyle& style) {
+    const tirvalo::TimeText t = FormatRoughTime(seconds, style);
+    return t.number + " " + t.unit;
+}
+
+std::string PrescalerText(int prescaler) { return "1:" + std::to_string(prescaler); }
+
+std::string OneLine(const std::string& message) {
+    std::string line = message;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    return line;
+}
+
+}  // namespace tirvalo::cli
