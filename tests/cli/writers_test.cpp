@@ -41,9 +41,29 @@ std::uint64_t Bits(double d) {
 }  // namespace
 
 TEST(JsonWriter, NumbersAsTheTreeWroteThem) {
-    const double values[] = {0.0,    -0.0,        1000.0,  4e6,    0.001,   0.00025, 0.0001,  1e-05, 1e-06,
-                             2.5e-7, 1.5e20,      1e15,    1e16,   999999999999999.0, 123.456, -2.5,
-                             1e-300, 5e-324,      1.7976931348623157e308, 0.1 + 0.2, 1.0 / 3, 1e100, 0.00099999999999999},
+    const double values[] = {0.0,
+                             -0.0,
+                             1000.0,
+                             4e6,
+                             0.001,
+                             0.00025,
+                             0.0001,
+                             1e-05,
+                             1e-06,
+                             2.5e-7,
+                             1.5e20,
+                             1e15,
+                             1e16,
+                             999999999999999.0,
+                             123.456,
+                             -2.5,
+                             1e-300,
+                             5e-324,
+                             1.7976931348623157e308,
+                             0.1 + 0.2,
+                             1.0 / 3,
+                             1e100,
+                             0.00099999999999999},
                  negatives[] = {-1e-06, -1000.0, -0.25};
     for (double v : values) EXPECT_EQ(JsonNumber(v), nlohmann::json(v).dump()) << v;
     for (double v : negatives) EXPECT_EQ(JsonNumber(v), nlohmann::json(v).dump()) << v;
@@ -71,8 +91,8 @@ TEST(JsonWriter, StringsEscapedAndAlwaysValid) {
         "мкc µs μs",
         "quote \" backslash \\ slash /",
         std::string("nul \0 tab \t line \n cr \r bell \a esc \x1b del \x7f", 41),
-        "cp1251 \xcf\xe5\xf0\xe8\xee\xe4",     // "Период" saved in CP1251
-        "cut \xd0",                            // a sequence cut by the end
+        "cp1251 \xcf\xe5\xf0\xe8\xee\xe4",  // "Период" saved in CP1251
+        "cut \xd0",                         // a sequence cut by the end
         "\xe0\x80\xaf overlong, \xed\xa0\x80 surrogate, \xf4\x90\x80\x80 beyond",
         "\xf0\x9f\x98\x80 four bytes",
     };
@@ -170,8 +190,14 @@ TEST(CsvWriter, NumbersShortestAndExact) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0.001, "0.001"}, {1e-06, "1e-06"}, {4e6, "4e+06"}, {1000, "1000"}, {-0.0, "-0"}, {0.1 + 0.2, "0.30000000000000004"},
-                 {1.0 / 3, "0.3333333333333333"}, {2.5e-4, "0.00025"}};
+    } cases[] = {{0.001, "0.001"},
+                 {1e-06, "1e-06"},
+                 {4e6, "4e+06"},
+                 {1000, "1000"},
+                 {-0.0, "-0"},
+                 {0.1 + 0.2, "0.30000000000000004"},
+                 {1.0 / 3, "0.3333333333333333"},
+                 {2.5e-4, "0.00025"}};
     for (const auto& c : cases) {
         std::string out;
         tirvalo::cli::CsvWriter w(out);
