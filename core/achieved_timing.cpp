@@ -1,12 +1,18 @@
 #include "achieved_timing.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "errors.h"
+#include "nearest.h"
 
 namespace tirvalo {
 
-int DurationCount(std::uint8_t control, std::uint8_t duration) { return (duration << 2) | ((control >> 4) & 3); }
+int DurationCount(std::uint8_t control, std::uint8_t duration) {
+    // Byte 2 plays no part in W; the low bits of byte 1 are left to the decoder.
+    const auto decoded = DecodeControllerData({static_cast<std::uint8_t>(control & 0xF0), 0, duration});
+    return std::get<DecodedBytes>(decoded).Count.Duration;
+}
 
 Counts CountsOf(const TimerSettings& s) {
     return {s.Prescaler, s.PeriodByte, DurationCount(s.ControlByte, s.DurationByte)};
@@ -63,6 +69,8 @@ const char* WarningMessage(Warning warning) {
             return "Период короче шага периода: байт периода стал 255, это самый длинный период, а не самый короткий";
         case Warning::PeriodBeyondAStep: return "Период отличается от заданного больше чем на шаг";
         case Warning::DurationBeyondAStep: return "Длительность отличается от заданной больше чем на шаг";
+        case Warning::NearestIsExact:
+            return "Байты на шаг не дотянули до заданного: ближайшие байты дают его точно, загрузите их";
     }
     return "";
 }
@@ -71,6 +79,14 @@ std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D) 
     const AchievedTiming a = Achieve(c, F);
     const long double periodStep = PeriodCycles(c, 0) / F, durationStep = static_cast<long double>(c.Prescaler) / F;
     std::vector<Warning> warnings;
+    if (IsEncodable(c)) {
+        const Counts nearest = NearestCounts(F, T, D, c.Prescaler);
+        // One step only: bytes from elsewhere that miss by more are the
+        // other warnings' business.
+        if ((std::abs(nearest.Period - c.Period) == 1 && PeriodAt(c, nearest.Period, F) == T) ||
+            (std::abs(nearest.Duration - c.Duration) == 1 && DurationAt(c, nearest.Duration, F) == D))
+            warnings.push_back(Warning::NearestIsExact);
+    }
     if (c.Duration == 0)
         warnings.push_back(Warning::NoPulse);
     else if (a.Duration >= a.Period)

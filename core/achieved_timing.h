@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "controller_format.h"
 #include "timer_settings.h"
 
 namespace tirvalo {
@@ -25,11 +26,6 @@ namespace tirvalo {
 // of byte 1 below.
 int DurationCount(std::uint8_t controlByte, std::uint8_t durationByte);
 
-struct Counts {
-    int Prescaler;  // P: 1, 4 or 16
-    int Period;     // N: 0..255
-    int Duration;   // W: 0..1023
-};
 Counts CountsOf(const TimerSettings& settings);
 
 struct AchievedTiming {
@@ -62,10 +58,18 @@ enum class Warning {
     PeriodWraps,          // N wrapped to 255: the longest period, not the shortest
     PeriodBeyondAStep,    // achieved period further from the wanted one than a step
     DurationBeyondAStep,  // likewise for the duration
+    // The bytes miss by a step a period or duration that the nearest counts
+    // make exactly: the truncated quotient lay a hair below a whole count.
+    // First in WarningsFor's list.
+    NearestIsExact,
 };
 const char* WarningMessage(Warning warning);
 
-// T and D are the wanted period and duration in seconds.
+// T and D are the wanted period and duration in seconds. NearestIsExact:
+// where NearestCounts(F, T, D, P) is one step from the counts in N and its
+// period equals T exactly (DeviationOf 0), or one step in W and its
+// duration equals D exactly. At 4 МГц: a period of 249 мкс (N 247 where 248
+// makes it exactly), a duration of 249 мкс at P 4 (W 248 where 249 does).
 std::vector<Warning> WarningsFor(const Counts& counts, double F, double T, double D);
 
 }  // namespace tirvalo

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "controller_format.h"
 #include "timer_settings.h"
 
 namespace tirvalo {
-
-using ControllerBytes = std::array<std::uint8_t, 3>;  // byte 1, 2, 3
 
 ControllerBytes BytesOf(const TimerSettings& settings);
 std::string BytesAsHex(const ControllerBytes& bytes);

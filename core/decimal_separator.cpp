@@ -24,6 +24,11 @@ void SetDecimalSeparator(const std::string& separator) {
     Separator() = IsOneUtf8Character(separator) ? separator : std::string(".");
 }
 
+NumberStyle::NumberStyle(const std::string& separator)
+    : separator_(IsOneUtf8Character(separator) ? separator : std::string(".")) {}
+
+NumberStyle CurrentNumberStyle() { return NumberStyle(Separator()); }
+
 const std::string& DecimalSeparator() { return Separator(); }
 
 }  // namespace tirvalo

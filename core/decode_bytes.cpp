@@ -12,15 +12,7 @@ const char* DecodeFaultMessage(DecodeFault fault) {
 }
 
 std::variant<DecodedBytes, DecodeFault> DecodeBytes(std::uint8_t control, std::uint8_t period, std::uint8_t duration) {
-    if (control & 0x03) return DecodeFault::LowBitsSet;
-    const int code = (control >> 2) & 3;
-    if (code == 3) return DecodeFault::PrescalerCode11;
-    static const int prescalers[] = {1, 4, 16};
-    DecodedBytes d;
-    d.Erase = control & 0x80;
-    d.Write = control & 0x40;
-    d.Count = {prescalers[code], period, DurationCount(control, duration)};
-    return d;
+    return DecodeControllerData({control, period, duration});
 }
 
 }  // namespace tirvalo

@@ -6,16 +6,10 @@
 #include <variant>
 
 #include "achieved_timing.h"
+#include "controller_format.h"
 
 namespace tirvalo {
 
-struct DecodedBytes {
-    bool Erase, Write;
-    Counts Count;  // P, N and W
-};
-
-// Bytes no calculation gives: prescaler code 11, or bits 1..0 of byte 1 set.
-enum class DecodeFault { PrescalerCode11, LowBitsSet };
 const char* DecodeFaultMessage(DecodeFault fault);
 
 std::variant<DecodedBytes, DecodeFault> DecodeBytes(std::uint8_t control, std::uint8_t period, std::uint8_t duration);

@@ -48,7 +48,9 @@ std::uint64_t DigitImage(long double m, int& E) {
 
 }  // namespace
 
-std::string FormatNumber(long double value) {
+std::string FormatNumber(long double value) { return FormatNumber(value, CurrentNumberStyle()); }
+
+std::string FormatNumber(long double value, const NumberStyle& style) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0.0L) return "0";
@@ -79,7 +81,7 @@ std::string FormatNumber(long double value) {
     }
     while (count > 1 && digits[count - 1] == '0') --count;
 
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = style.Separator();
     if (E >= -3 && E <= 15) {
         if (E <= 0) {
             text += '0';

@@ -39,6 +39,24 @@
 
 namespace tirvalo {
 
+// The separator a text is read and written with, passed in where a
+// front-end needs another than the window's: one character (UTF-8); a value
+// that is not exactly one character falls back to ".". The functions that
+// take no style use the window's separator in force (below).
+//     FormatNumber(2.5, NumberStyle(".")) -> "2.5"
+//     FormatNumber(2.5, NumberStyle(",")) -> "2,5"
+//     ParseNumber("2,5", NumberStyle(",")) -> 2.5, with "." a ConvertError
+class NumberStyle {
+public:
+    explicit NumberStyle(const std::string& separator = ".");
+    const std::string& Separator() const { return separator_; }
+
+private:
+    std::string separator_;
+};
+// The window's separator in force, as a style.
+NumberStyle CurrentNumberStyle();
+
 // The decimal separator in force for ParseNumber and FormatNumber: one
 // character (UTF-8), "." unless set otherwise. A value that is not exactly
 // one character falls back to ".".
@@ -48,9 +66,11 @@ const std::string& DecimalSeparator();
 // Throws ConvertError for a text that is no number (or beyond the extended
 // range) and OverflowError for one beyond the double range.
 double ParseNumber(const std::string& text);
+double ParseNumber(const std::string& text, const NumberStyle& style);
 
 // General text with at most 15 significant digits.
 std::string FormatNumber(long double value);
+std::string FormatNumber(long double value, const NumberStyle& style);
 
 std::string FormatDecimal(std::int32_t value);
 // Two to eight upper-case digits of the 32-bit pattern.
@@ -64,11 +84,26 @@ struct TimeText {
     std::string unit;  // "c", "мc" or "мкc", ending in a Latin c
 };
 TimeText FormatAutoRangedTime(double seconds);
+TimeText FormatAutoRangedTime(double seconds, const NumberStyle& style);
+
+// A frequency with the unit chosen by its size, as the program writes
+// frequencies: 1 МГц and above in "МГц", 1 кГц and above in "кГц", the rest
+// (zero and negative values too) in "Гц"; the quotient by 10^6 or 10^3 is
+// formed in extended and written unrounded.
+//     4000000 -> "4" "МГц"   250000 -> "250" "кГц"   999.5 -> "999,5" "Гц"
+struct FrequencyText {
+    std::string number;
+    std::string unit;  // "МГц", "кГц" or "Гц"
+};
+FrequencyText FormatAutoRangedFrequency(double hertz);
+FrequencyText FormatAutoRangedFrequency(double hertz, const NumberStyle& style);
 
 // For reading at a glance, never for reading back: six significant digits
 // in the program's number text ("-3", "1,5E-7"), and a time auto-ranged on
 // its magnitude as FormatAutoRangedTime does (zero in "c").
 std::string FormatRough(long double value);
+std::string FormatRough(long double value, const NumberStyle& style);
 TimeText FormatRoughTime(double seconds);
+TimeText FormatRoughTime(double seconds, const NumberStyle& style);
 
 }  // namespace tirvalo

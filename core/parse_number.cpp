@@ -39,8 +39,10 @@ private:
 
 }  // namespace
 
-double ParseNumber(const std::string& text) {
-    const std::string& separator = DecimalSeparator();
+double ParseNumber(const std::string& text) { return ParseNumber(text, CurrentNumberStyle()); }
+
+double ParseNumber(const std::string& text, const NumberStyle& style) {
+    const std::string& separator = style.Separator();
     const std::size_t end = text.size();
     std::size_t i = 0;
     // Only the space is a blank; a tab stops the skipping.

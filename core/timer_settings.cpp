@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controller_format.h"
 #include "errors.h"
 
 namespace tirvalo {
@@ -33,22 +34,21 @@ TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, boo
     // threshold, and both are meant.
     const long double product = static_cast<long double>(T) * F;
     if (std::isnan(product)) throw InvalidOperationError();  // 0 * inf
-    int prescaler, code;
+    int prescaler;
     if (product < 1024.0L) {
-        prescaler = 1, code = 0;
+        prescaler = 1;
     } else if (product < 4096.0L) {
-        prescaler = 4, code = 1;
+        prescaler = 4;
     } else if (product < 16384.0L) {
-        prescaler = 16, code = 2;
+        prescaler = 16;
     } else {
         return Refusal::PeriodTooLong;
     }
-    unsigned control = (code << 2) | (erase ? 0x80u : 0u) | (write ? 0x40u : 0u);
 
     const double t = static_cast<double>(product);
     const double x = static_cast<double>(static_cast<long double>(t) / (4 * prescaler) - 1.0L);
     // x lies in -1..255 here, so the truncation is defined.
-    const auto periodByte = static_cast<std::uint8_t>(static_cast<int>(x) & 0xFF);
+    const int periodByte = static_cast<int>(x) & 0xFF;
 
     // A product beyond the double range is certainly past the longest
     // period: the duration is refused, not reported as an overflow.
@@ -57,14 +57,15 @@ TimerResult CalculateTimerSettings(double F, double T, double D, bool erase, boo
     const double y = static_cast<double>(static_cast<long double>(d) / prescaler);
     // Compared as a double first: y may be far beyond any integer.
     if (!(y < 1024.0)) return Refusal::DurationTooLong;
+    // 0 <= y < 1024 here: a negative duration was refused above.
     const int W = static_cast<int>(y);
-    control |= static_cast<unsigned>(W & 3) << 4;
+    const ControllerBytes bytes = EncodeControllerData({prescaler, periodByte, W}, erase, write);
 
     TimerSettings settings;
     settings.Prescaler = prescaler;
-    settings.ControlByte = static_cast<std::uint8_t>(control);
-    settings.PeriodByte = periodByte;
-    settings.DurationByte = static_cast<std::uint8_t>(W >> 2);
+    settings.ControlByte = bytes[0];
+    settings.PeriodByte = bytes[1];
+    settings.DurationByte = bytes[2];
     settings.MaxPeriod = RoundToDouble(1024.0L * prescaler / F);
     settings.DurationStep = RoundToDouble(static_cast<long double>(prescaler) / F);
     return settings;

@@ -143,7 +143,9 @@ TEST(Warnings, BytesThatDoNotDoWhatWasAsked) {
         std::vector<Warning> warnings;
     } cases[] = {
         {{4, 1000, 250}, {}},
-        {{4, 249, 0}, {W::NoPulse}},
+        // 249 мкс lies a hair below 249 periods' worth: truncated to N 247,
+        // while N 248 makes it exactly.
+        {{4, 249, 0}, {W::NearestIsExact, W::NoPulse}},
         {{4, 0, 0}, {W::NoPulse, W::PeriodWraps}},
         {{4, 100, 100}, {W::DurationNotShorter}},
         {{4, 100, 150}, {W::DurationNotShorter}},
@@ -158,7 +160,8 @@ TEST(Warnings, BytesThatDoNotDoWhatWasAsked) {
     // Bytes from elsewhere, beside wanted values they were not made for.
     EXPECT_EQ(WarningsFor({4, 100, 10}, 4e6, 1e-3, 2.5e-4),
               (std::vector<Warning>{W::PeriodBeyondAStep, W::DurationBeyondAStep}));
-    for (Warning w : {W::NoPulse, W::DurationNotShorter, W::PeriodWraps, W::PeriodBeyondAStep, W::DurationBeyondAStep})
+    for (Warning w : {W::NoPulse, W::DurationNotShorter, W::PeriodWraps, W::PeriodBeyondAStep, W::DurationBeyondAStep,
+                      W::NearestIsExact})
         EXPECT_STRNE(WarningMessage(w), "");
 }
 

@@ -1,0 +1,200 @@
+#include "evaluation.h"
+
+#include <cmath>
+#include <limits>
+
+#include "byte_texts.h"
+#include "conversions.h"
+#include "errors.h"
+#include "extended.h"
+#include "nearest.h"
+#include "number_text.h"
+#include "quantity_text.h"
+
+namespace tirvalo {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A quotient rounded once, or none where it is beyond the double range.
+std::optional<double> QuotientIfFinite(Extended numerator, double denominator) {
+    const Extended q = numerator / denominator;
+    const double rounded = static_cast<double>(q);
+    if (std::isinf(rounded) || std::isnan(rounded)) return std::nullopt;
+    return rounded;
+}
+
+WantedValues WantedOf(double T, double D) {
+    WantedValues w{T, D, std::nullopt, std::nullopt};
+    if (T > 0) w.Frequency = QuotientIfFinite(Extended(1), T);
+    if (D > 0) w.DutyRatio = QuotientIfFinite(static_cast<Extended>(T), D);
+    return w;
+}
+
+template <typename Of>
+Deviations DeviationsOf(const AchievedTiming& a, const WantedValues& w, Of of) {
+    Deviations d{of(a.Period, w.Period), of(a.Duration, w.Duration), std::nullopt, std::nullopt};
+    if (w.Frequency) d.Frequency = of(a.Frequency, *w.Frequency);
+    if (w.DutyRatio && a.DutyRatio) d.DutyRatio = of(*a.DutyRatio, *w.DutyRatio);
+    return d;
+}
+
+BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedValues& w) {
+    BytesOutcome o;
+    o.Settings = s;
+    o.Count = CountsOf(s);
+    o.Bytes = BytesOf(s);
+    o.Achieved = Achieve(o.Count, F);
+    o.Exact = DeviationsOf(o.Achieved, w, DeviationOf);
+    o.Shown = DeviationsOf(o.Achieved, w, ShownDeviationOf);
+    return o;
+}
+
+CaseResult ResultOf(const TimerSettings& settings, const CaseInput& in) {
+    CaseResult r;
+    r.Wanted = WantedOf(in.T, in.D);
+    r.Calculated = OutcomeOfSettings(settings, in.F, r.Wanted);
+    r.PeriodNeighbours = PeriodNeighbours(r.Calculated.Count, in.F);
+    r.DurationNeighbours = DurationNeighbours(r.Calculated.Count, in.F);
+    TimerSettings nearest = settings;
+    const ControllerBytes bytes =
+        EncodeControllerData(NearestCounts(in.F, in.T, in.D, settings.Prescaler), in.Erase, in.Write);
+    nearest.ControlByte = bytes[0];
+    nearest.PeriodByte = bytes[1];
+    nearest.DurationByte = bytes[2];
+    r.Nearest = OutcomeOfSettings(nearest, in.F, r.Wanted);
+    r.NearestSame = r.Nearest.Bytes == r.Calculated.Bytes;
+    r.Warnings = WarningsFor(r.Calculated.Count, in.F, in.T, in.D);
+    return r;
+}
+
+}  // namespace
+
+Evaluation Evaluate(const CaseInput& input) {
+    Evaluation e{input, ErrorReport{ErrorKind::InvalidOperationError, ""}};
+    try {
+        const TimerResult result = CalculateTimerSettings(input.F, input.T, input.D, input.Erase, input.Write);
+        if (const auto* refusal = std::get_if<Refusal>(&result))
+            e.Outcome = ReportOf(*refusal);
+        else
+            e.Outcome = ResultOf(std::get<TimerSettings>(result), input);
+    } catch (...) {
+        e.Outcome = ReportOfCurrentException();
+    }
+    return e;
+}
+
+std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool erase, bool write, double F, double T,
+                                                  double D) {
+    try {
+        const ControllerBytes bytes = EncodeControllerData(counts, erase, write);
+        TimerSettings s;
+        s.Prescaler = counts.Prescaler;
+        s.ControlByte = bytes[0];
+        s.PeriodByte = bytes[1];
+        s.DurationByte = bytes[2];
+        s.MaxPeriod = RoundToDouble(Extended(1024) * counts.Prescaler / F);
+        s.DurationStep = RoundToDouble(static_cast<Extended>(counts.Prescaler) / F);
+        return OutcomeOfSettings(s, F, WantedOf(T, D));
+    } catch (const std::invalid_argument&) {
+        return ErrorReport{ErrorKind::BadByte, "Счёты вне формата байтов управления"};
+    } catch (...) {
+        return ReportOfCurrentException();
+    }
+}
+
+namespace {
+
+struct ResolvedTexts {
+    QuantityParts Clock, Period, Duration;
+};
+
+// The usage errors first: a quantity whose unit is missing, unknown or of
+// the wrong kind.
+std::optional<ErrorReport> ResolveUnits(const CaseTexts& texts, ResolvedTexts& r) {
+    r.Clock = SplitQuantity(texts.Clock);
+    r.Period = SplitQuantity(texts.PeriodOrFrequency);
+    r.Duration = SplitQuantity(texts.Duration);
+    const std::pair<const std::string*, const QuantityParts*> all[] = {
+        {&texts.Clock, &r.Clock}, {&texts.PeriodOrFrequency, &r.Period}, {&texts.Duration, &r.Duration}};
+    for (const auto& [text, parts] : all)
+        if (!parts->Of) return UnitErrorOf(*text, *parts);
+    if (r.Clock.Of->Kind != UnitKind::Frequency) return WrongUnitKindOf(texts.Clock, UnitKind::Frequency);
+    if (r.Duration.Of->Kind != UnitKind::Time) return WrongUnitKindOf(texts.Duration, UnitKind::Time);
+    return std::nullopt;
+}
+
+// The steps of EvaluateTexts after the units, in the window's order; each
+// fails with its report.
+class TextSteps {
+public:
+    TextSteps(const ResolvedTexts& r, Evaluation& e) : r_(r), e_(e) {}
+
+    bool Run() {
+        if (r_.Clock.NumberText.empty()) return Fail({ErrorKind::EmptyClock, "Тактовую частоту введи!"});
+        double clock, period, duration;
+        if (!Read(r_.Clock, clock)) return false;
+        if (clock == 0) {
+            e_.Input.F = 0;
+            return Fail(ReportOf(Refusal::ZeroClock));
+        }
+        if (!Scale(clock, *r_.Clock.Of, e_.Input.F)) return false;
+        if (!Read(r_.Period, period)) return false;
+        Unit periodUnit = *r_.Period.Of;
+        if (periodUnit.Kind == UnitKind::Frequency && !AsShownPeriod(period, periodUnit)) return false;
+        if (!Scale(period, periodUnit, e_.Input.T)) return false;
+        if (!Read(r_.Duration, duration)) return false;
+        return Scale(duration, *r_.Duration.Of, e_.Input.D);
+    }
+
+private:
+    bool Fail(ErrorReport report) {
+        e_.Outcome = std::move(report);
+        return false;
+    }
+    bool Read(const QuantityParts& parts, double& value) {
+        auto n = ReadNumberEitherSeparator(parts.NumberText);
+        if (auto* error = std::get_if<ErrorReport>(&n)) return Fail(std::move(*error));
+        value = std::get<double>(n);
+        return true;
+    }
+    bool Scale(double value, Unit unit, double& scaled) {
+        try {
+            scaled = ToBase(value, unit);
+            return true;
+        } catch (...) {
+            return Fail(ReportOfCurrentException());
+        }
+    }
+    // What the window's period field shows once the frequency is typed into
+    // its own field: the reciprocal written as text and read back.
+    bool AsShownPeriod(double& value, Unit& unit) {
+        static const NumberStyle kFullStop(".");
+        try {
+            const Period p = FrequencyToPeriod(value, FrequencyUnitAt(unit.Position));
+            value = ParseNumber(FormatNumber(p.value, kFullStop), kFullStop);
+            unit = UnitOf(p.unit);
+            return true;
+        } catch (...) {
+            return Fail(ReportOfCurrentException());
+        }
+    }
+
+    const ResolvedTexts& r_;
+    Evaluation& e_;
+};
+
+}  // namespace
+
+Evaluation EvaluateTexts(const CaseTexts& texts) {
+    Evaluation e{{kNaN, kNaN, kNaN, texts.Erase, texts.Write}, ErrorReport{ErrorKind::InvalidOperationError, ""}};
+    ResolvedTexts r;
+    if (auto usage = ResolveUnits(texts, r)) {
+        e.Outcome = std::move(*usage);
+        return e;
+    }
+    if (!TextSteps(r, e).Run()) return e;
+    return Evaluate(e.Input);
+}
+
+}  // namespace tirvalo

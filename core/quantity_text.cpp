@@ -1,0 +1,98 @@
+#include "quantity_text.h"
+
+#include <cstring>
+
+#include "errors.h"
+#include "number_text.h"
+#include "quoted_text.h"
+
+namespace tirvalo {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Characters a number text is made of, for telling where a unit starts.
+bool IsNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '+' || c == '-'; }
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+QuantityParts SplitQuantity(std::string_view raw) {
+    const std::string_view text = TrimBlanks(raw);
+    QuantityParts parts;
+    std::size_t unitLength = 0;
+    for (const UnitTextEntry* e = UnitTextsBegin(); e != UnitTextsEnd(); ++e) {
+        const std::size_t length = std::strlen(e->Text);
+        if (length > unitLength && EndsWith(text, e->Text)) {
+            unitLength = length;
+            parts.Of = e->Of;
+        }
+    }
+    if (!parts.Of) {
+        while (unitLength < text.size()) {
+            const char c = text[text.size() - unitLength - 1];
+            if (IsNumberCharacter(c) || IsBlank(c)) break;
+            ++unitLength;
+        }
+    }
+    parts.UnitText = std::string(text.substr(text.size() - unitLength));
+    parts.NumberText = std::string(TrimBlanks(text.substr(0, text.size() - unitLength)));
+    return parts;
+}
+
+ErrorReport UnitErrorOf(std::string_view text, const QuantityParts& parts) {
+    const std::string quoted = "«" + EscapeForMessage(TrimBlanks(text)) + "»";
+    if (parts.UnitText.empty())
+        return {ErrorKind::MissingUnit, quoted + ": нет единицы; единицы: " + AcceptedUnitTexts()};
+    return {ErrorKind::UnknownUnit, quoted + ": неизвестная единица «" + EscapeForMessage(parts.UnitText) +
+                                        "»; единицы: " + AcceptedUnitTexts()};
+}
+
+ErrorReport WrongUnitKindOf(std::string_view text, UnitKind wanted) {
+    return {ErrorKind::WrongUnitKind, "«" + EscapeForMessage(TrimBlanks(text)) + "»: нужна единица " +
+                                          (wanted == UnitKind::Frequency ? "частоты (МГц, кГц, Гц)"
+                                                                         : "времени (мкс, мс, с)")};
+}
+
+std::variant<double, ErrorReport> ReadNumberEitherSeparator(const std::string& numberText) {
+    const std::size_t comma = numberText.find(','), stop = numberText.find('.');
+    static const NumberStyle kComma(","), kFullStop(".");
+    try {
+        return ParseNumber(numberText, comma < stop ? kComma : kFullStop);
+    } catch (const ConvertError&) {
+        return ErrorReport{ErrorKind::ConvertError, ConvertErrorMessage(numberText)};
+    } catch (const Error&) {
+        return ReportOfCurrentException();
+    }
+}
+
+std::variant<QuantityValue, ErrorReport> ReadQuantity(std::string_view text) {
+    const QuantityParts parts = SplitQuantity(text);
+    if (!parts.Of) return UnitErrorOf(text, parts);
+    const auto number = ReadNumberEitherSeparator(parts.NumberText);
+    if (const auto* error = std::get_if<ErrorReport>(&number)) return *error;
+    return QuantityValue{std::get<double>(number), *parts.Of};
+}
+
+std::vector<std::string> JoinQuantityWords(const std::vector<std::string>& words) {
+    std::vector<std::string> quantities;
+    for (const std::string& word : words) {
+        const std::string w(TrimBlanks(word));
+        if (!quantities.empty() && !w.empty() && !IsNumberCharacter(w[0]))
+            quantities.back() += w;
+        else
+            quantities.push_back(w);
+    }
+    return quantities;
+}
+
+}  // namespace tirvalo
