@@ -70,10 +70,10 @@ void BM_Floor(benchmark::State& state) {
                 const tirvalo::BytesOutcome& o = r->Calculated;
                 Put(buffer, static_cast<long long>(o.Settings.Prescaler));
                 for (std::uint8_t b : o.Bytes) Put(buffer, static_cast<long long>(b));
-                for (double v : {o.Achieved.Period, o.Achieved.Frequency, o.Achieved.Duration,
-                                 o.Achieved.DutyRatio.value_or(0), o.Exact.Period.Value,
-                                 o.Exact.Period.Relative.value_or(0), o.Exact.Duration.Value,
-                                 o.Exact.Duration.Relative.value_or(0)})
+                for (double v :
+                     {o.Achieved.Period, o.Achieved.Frequency, o.Achieved.Duration, o.Achieved.DutyRatio.value_or(0),
+                      o.Exact.Period.Value, o.Exact.Period.Relative.value_or(0), o.Exact.Duration.Value,
+                      o.Exact.Duration.Relative.value_or(0)})
                     Put(buffer, v);
                 Put(buffer, static_cast<long long>(row.PrescalerChange));
                 Put(buffer, static_cast<long long>(row.SameBytes));

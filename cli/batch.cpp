@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "calculation.h"
+#include "messages.h"
 #include "output.h"
+#include "printable.h"
 #include "quantity.h"
 
 namespace tirvalo::cli {
@@ -26,7 +29,7 @@ std::vector<std::string> Fields(const std::string& line) {
 
 Case CaseOf(const std::string& line) {
     const std::vector<std::string> f = Fields(line);
-    if (f.size() < 3) throw UsageError("needs clock; period or frequency; duration");
+    if (f.size() < 3) throw UsageError(Text(N_("needs clock; period or frequency; duration")));
     Case c{f[0], f[1], f[2]};
     for (size_t i = 3; i < f.size(); ++i) {
         const std::string flag = Trim(f[i]);
@@ -35,7 +38,7 @@ Case CaseOf(const std::string& line) {
         else if (flag == "write")
             c.write = true;
         else if (!flag.empty())
-            throw UsageError("unknown flag '" + flag + "' (erase, write)");
+            throw UsageError(Text(N_("unknown flag '%1' (erase, write)"), {Printable(flag)}));
     }
     return c;
 }
@@ -67,7 +70,29 @@ private:
 
 }  // namespace
 
-bool RunBatch(std::istream& in, std::ostream& out, long long size) {
+std::string JsonLine(const nlohmann::json& j) {
+    // Replacing is only a safety net: every quoted text is printable already.
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::optional<Row> BatchRow(const std::string& line) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') return std::nullopt;
+    try {
+        const auto outcome = Calculate(CaseOf(trimmed));
+        if (const auto* r = std::get_if<Result>(&outcome)) return Row{JsonReport(*r), ""};
+        const Failure& f = std::get<Failure>(outcome);
+        return Row{JsonFailure(f), f.message};
+    } catch (const UsageError& e) {
+        return Row{JsonFailure({"UsageError", e.what()}), e.Local()};
+    } catch (const std::exception& e) {
+        return Row{JsonFailure({"InternalError", Printable(e.what())}), Printable(e.what())};
+    } catch (...) {
+        return Row{JsonFailure({"InternalError", "unknown error"}), Tr("unknown error")};
+    }
+}
+
+bool RunBatch(std::istream& in, std::ostream& out, long long size, const std::string& name) {
     bool allGood = true;
     long long number = 0, bytes = 0;
     Progress progress(size);
@@ -76,26 +101,18 @@ bool RunBatch(std::istream& in, std::ostream& out, long long size) {
         ++number;
         bytes += static_cast<long long>(line.size()) + 1;
         progress.update(number, bytes);
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
-        nlohmann::json row;
-        try {
-            const auto outcome = Calculate(CaseOf(trimmed));
-            if (const auto* r = std::get_if<Result>(&outcome)) {
-                row = JsonReport(*r);
-            } else {
-                row = JsonFailure(std::get<Failure>(outcome));
-                allGood = false;
-            }
-        } catch (const UsageError& e) {
-            row = JsonFailure({"UsageError", e.what()});
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        std::optional<Row> row = BatchRow(line);
+        if (!row) continue;
+        row->json["line"] = number;
+        if (row->json.contains("error")) {
             allGood = false;
+            Report(name + ":" + std::to_string(number) + ": " + row->localMessage);
         }
-        row["line"] = number;
-        if (row.contains("error"))
-            std::fprintf(stderr, "строка %lld: %s\n", number, row["error"]["message"].get<std::string>().c_str());
-        out << row.dump() << '\n';
+        // A failed write is reported once the output is finished.
+        if (!(out << JsonLine(row->json))) break;
     }
+    if (in.bad()) throw RunError(SystemError(name, errno));
     return allGood;
 }
 

@@ -1,15 +1,32 @@
 #pragma once
 // Many cases, one a line: "clock; period or frequency; duration[; erase][; write]".
 #include <istream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace tirvalo::cli {
 
-// Writes one JSON line per case line (blank lines and lines starting with
-// '#' are skipped). A bad line is reported with its number, and the run goes
-// on. Shows progress on standard error when it is a terminal and the run
-// lasts; `size` is the input's length in bytes where known, else 0.
-// Returns whether every line succeeded.
-bool RunBatch(std::istream& in, std::ostream& out, long long size);
+// The JSON row of one line (without its "line" member), or none for a blank
+// line or one starting with '#'. Any bytes give a row; texts quoted from the
+// line are made printable (printable.h). Never throws.
+struct Row {
+    nlohmann::json json;
+    std::string localMessage;  // for standard error, when the line failed
+};
+std::optional<Row> BatchRow(const std::string& line);
+
+// Writes one JSON line per case line; a bad line is reported on standard
+// error as "tirvalo-cli: NAME:LINE: message", and the run goes on. A UTF-8
+// byte-order mark before the first line is skipped. Shows progress on
+// standard error when it is a terminal and the run lasts; `size` is the
+// input's length in bytes where known, else 0. Returns whether every line
+// succeeded; throws RunError when the input cannot be read or the output
+// cannot be written.
+bool RunBatch(std::istream& in, std::ostream& out, long long size, const std::string& name);
+
+// One JSON object as a line, whatever its strings hold.
+std::string JsonLine(const nlohmann::json& j);
 
 }  // namespace tirvalo::cli

@@ -3,6 +3,7 @@
 #include "conversions.h"
 #include "errors.h"
 #include "number_text.h"
+#include "printable.h"
 #include "quantity.h"
 
 using namespace tirvalo;
@@ -20,33 +21,45 @@ const char* RefusalName(Refusal r) {
     return "";
 }
 
-Quantity Expect(const std::string& text, bool frequency, const char* what) {
-    const Quantity q = ParseQuantity(text);
-    if (q.isFrequency != frequency)
-        throw UsageError(std::string(what) + " '" + text + "' needs a " + (frequency ? "frequency" : "time") + " unit");
-    return q;
+const char kEmptyClock[] = "Тактовую частоту введи!";
+
+void ExpectKind(const Quantity& q, const QuantityText& text, bool frequency, const char* what) {
+    if (q.isFrequency == frequency) return;
+    throw UsageError(Text(frequency ? N_("%1 '%2' needs a frequency unit") : N_("%1 '%2' needs a time unit"),
+                          {Tr(what), Printable(text.whole)}));
 }
 
 // The period the window's period field shows after the frequency was typed
 // into its own field: the reciprocal, written as text and read back.
 Quantity PeriodFromFrequency(const Quantity& f) {
     const Period p = FrequencyToPeriod(f.value, FrequencyUnitAt(f.unit));
-    const std::string shown = FormatNumber(p.value);
     SetDecimalSeparator(".");
-    return {ParseNumber(shown), false, static_cast<int>(p.unit)};
+    return {ParseNumber(FormatNumber(p.value)), false, static_cast<int>(p.unit)};
 }
 
+// In the window's order: the clock's text, its number, the zero clock, its
+// unit and scaling; then the period and the duration, each number before its
+// unit; then the calculation's refusals.
 std::variant<Result, Failure> CalculateOrThrow(const Case& c) {
-    const Quantity clock = Expect(c.clock, true, "clock");
-    Quantity period = ParseQuantity(c.periodOrFrequency);
-    if (period.isFrequency) period = PeriodFromFrequency(period);
-    const Quantity duration = Expect(c.duration, false, "duration");
-    if (clock.value == 0) return Failure{RefusalName(Refusal::ZeroClock), RefusalMessage(Refusal::ZeroClock)};
-
+    const QuantityText clockText = SplitQuantity(c.clock);
+    if (clockText.whole.empty()) return Failure{"EmptyClock", kEmptyClock};
+    const double clockValue = ParseAmount(clockText);
+    if (clockValue == 0) return Failure{RefusalName(Refusal::ZeroClock), RefusalMessage(Refusal::ZeroClock)};
+    const Quantity clock = WithUnit(clockText, clockValue);
+    ExpectKind(clock, clockText, true, N_("clock"));
     Result r;
     r.F = ToHertz(clock.value, FrequencyUnitAt(clock.unit));
+
+    const QuantityText periodText = SplitQuantity(c.periodOrFrequency);
+    Quantity period = WithUnit(periodText, ParseAmount(periodText));
+    if (period.isFrequency) period = PeriodFromFrequency(period);
     r.T = ToSeconds(period.value, TimeUnitAt(period.unit));
+
+    const QuantityText durationText = SplitQuantity(c.duration);
+    const Quantity duration = WithUnit(durationText, ParseAmount(durationText));
+    ExpectKind(duration, durationText, false, N_("duration"));
     r.D = ToSeconds(duration.value, TimeUnitAt(duration.unit));
+
     const TimerResult result = CalculateTimerSettings(r.F, r.T, r.D, c.erase, c.write);
     if (const auto* refusal = std::get_if<Refusal>(&result))
         return Failure{RefusalName(*refusal), RefusalMessage(*refusal)};

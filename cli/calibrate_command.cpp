@@ -6,8 +6,8 @@
 #include "byte_texts.h"
 #include "calibration.h"
 #include "case_texts.h"
+#include "messages.h"
 #include "plan_args.h"
-#include "quantity.h"
 #include "quantity_text.h"
 #include "row_sink.h"
 #include "subcommand.h"
@@ -30,7 +30,7 @@ void Timing(std::string& out, const BytesOutcome& o, const NumberStyle& style) {
 
 int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     if (a.measured.empty() == a.measuredDuration.empty())
-        throw UsageError("calibrate needs --measured or --measured-duration, one of them");
+        throw UsageError(Text(N_("calibrate needs --measured or --measured-duration, one of them")));
     const GivenCase g = EvaluateGiven(a.quantities, a.erase, a.write, "CLOCK PERIOD DURATION");
     const CaseResult& loaded = *g.Case.Result();
     CalibrationInput in;
@@ -102,28 +102,36 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
             if (buffer.back() != '\n') buffer += '\n';
         }
     }
-    if (!sink.Flush()) throw CommandFailed("cannot write the output");
-    if (!corrected) std::cerr << "tirvalo-cli: " << c.Corrected.Error()->Message << '\n';
-    return corrected ? 0 : 1;
+    if (!corrected) Report(c.Corrected.Error()->Message);
+    // A failed write is reported by main.
+    return sink.Flush() && corrected ? 0 : 1;
 }
 
 }  // namespace
 
 Subcommand AddCalibrateCommand(CLI::App& program) {
     auto args = std::make_shared<CalibrateArgs>();
+    auto flags = std::make_shared<CommonFlags>();
     CLI::App* c = program.add_subcommand(
         "calibrate",
-        "The real clock from a measurement, and the bytes to load instead. The loaded bytes are those calculated "
-        "for CLOCK PERIOD DURATION; the generator running them shows the measured period (or frequency) or "
-        "duration. The real clock is 4*P*(N+1)/Tm (4*P*(N+1)*fm for a frequency, W*P/Dm for a duration); the "
-        "corrected bytes are the calculation at the real clock for the wanted PERIOD and DURATION.");
-    c->add_flag("--erase", args->erase, "erase the controller's EEPROM data (bit 7 of byte 1)");
-    c->add_flag("--write", args->write, "write the data into the EEPROM (bit 6 of byte 1)");
-    auto* m = c->add_option("--measured", args->measured, "the measured period, or frequency (1002мкс, 998Гц)");
-    c->add_option("--measured-duration", args->measuredDuration, "the measured duration, instead")->excludes(m);
-    c->add_flag("--json", args->json, "one JSON object");
-    c->add_option("quantities", args->quantities, "CLOCK PERIOD DURATION")->required();
-    return {c, [=] { return RunGuarded(args->json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); }); }};
+        Tr("the real clock from a measurement, and the bytes to load instead: the loaded bytes are those calculated "
+           "for CLOCK PERIOD DURATION, and the generator running them shows the measured period Tm (or frequency "
+           "fm) or duration Dm; the real clock is 4*P*(N+1)/Tm (4*P*(N+1)*fm, or W*P/Dm); the corrected bytes are "
+           "the calculation at the real clock for the wanted PERIOD and DURATION; exit code 1 when that is "
+           "refused"));
+    AddCommonFlags(*c, *flags);
+    auto* m = c->add_option("--measured", args->measured, Tr("the measured period, or frequency (1002мкс, 998Гц)"))
+                  ->type_name(Tr("QUANTITY"));
+    c->add_option("--measured-duration", args->measuredDuration, Tr("the measured duration, instead"))
+        ->type_name(Tr("QUANTITY"))
+        ->excludes(m);
+    c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
+    return {c, [=](bool json) {
+                args->erase = flags->erase;
+                args->write = flags->write;
+                args->json = json;
+                return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
+            }};
 }
 
 }  // namespace tirvalo::cli

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "messages.h"
 #include "plan_args.h"
-#include "quantity.h"
 #include "quantity_text.h"
 
 namespace tirvalo::cli {
 
 std::vector<std::string> QuantitiesOf(const std::vector<std::string>& words, size_t count, const char* synopsis) {
     std::vector<std::string> q = JoinQuantityWords(words);
-    if (q.size() != count) throw UsageError(std::string("needs ") + synopsis + " (see --help)");
+    if (q.size() != count) throw UsageError(Text(N_("needs %1 (see --help)"), {synopsis}));
     return q;
 }
 
@@ -21,8 +21,7 @@ std::string SpacedText(const std::string& text) {
 
 GivenCase EvaluateGiven(const std::vector<std::string>& words, bool erase, bool write, const char* synopsis) {
     const std::vector<std::string> q = QuantitiesOf(words, 3, synopsis);
-    GivenCase g{EvaluateTexts({q[0], q[1], q[2], erase, write}), SpacedText(q[0]), SpacedText(q[1]),
-                SpacedText(q[2])};
+    GivenCase g{EvaluateTexts({q[0], q[1], q[2], erase, write}), SpacedText(q[0]), SpacedText(q[1]), SpacedText(q[2])};
     if (const ErrorReport* e = g.Case.Error()) throw InputError(*e);
     return g;
 }

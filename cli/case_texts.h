@@ -10,7 +10,7 @@
 namespace tirvalo::cli {
 
 struct GivenCase {
-    Evaluation Case;         // throws InputError where it has no result
+    Evaluation Case;                      // throws InputError where it has no result
     std::string Clock, Period, Duration;  // as given, number and unit apart
 };
 

@@ -1,17 +1,17 @@
 // tirvalo-cli crystals: which clock of a list gives the wanted period and
 // duration best, exact ones first.
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "byte_texts.h"
 #include "case_texts.h"
 #include "crystal_search.h"
+#include "messages.h"
 #include "plan_args.h"
-#include "quantity.h"
+#include "quoted_text.h"
 #include "row_sink.h"
 #include "subcommand.h"
 #include "text_table.h"
@@ -26,25 +26,35 @@ struct CrystalsArgs {
     Format format = Format::Text;
 };
 
+std::string ReadAll(std::FILE* in, const std::string& name) {
+    std::string text;
+    char piece[1 << 14];
+    size_t n;
+    while ((n = std::fread(piece, 1, sizeof piece, in)) > 0) text.append(piece, n);
+    if (std::ferror(in)) throw RunError(SystemError(EscapeForMessage(name), errno));
+    return text;
+}
+
 std::vector<ClockEntry> ClocksOf(const std::string& file) {
     if (file.empty()) return ShippedClockList();
     std::string text;
     if (file == "-") {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        text = s.str();
+        text = ReadAll(stdin, file);
     } else {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        if (in) s << in.rdbuf();
-        if (!in || in.bad() || (in.fail() && !in.eof()))
-            throw CommandFailed("cannot read the clock list '" + file + "': " + std::strerror(errno));
-        text = s.str();
+        std::FILE* in = std::fopen(file.c_str(), "rb");
+        if (!in) throw RunError(SystemError(EscapeForMessage(file), errno));
+        try {
+            text = ReadAll(in, file);
+        } catch (...) {
+            std::fclose(in);
+            throw;
+        }
+        std::fclose(in);
     }
     const auto parsed = ParseClockList(text);
     if (const auto* e = std::get_if<ClockListError>(&parsed)) {
-        if (e->Line == 0) throw InputError({e->Report.Kind, (file == "-" ? "-" : file) + ": " + e->Report.Message});
-        throw InputError({e->Report.Kind, file + ":" + std::to_string(e->Line) + ": " + e->Cause.Message});
+        const std::string where = EscapeForMessage(file) + (e->Line ? ":" + std::to_string(e->Line) : "") + ": ";
+        throw InputError({e->Report.Kind, where + (e->Line ? e->Cause.Message : e->Report.Message)});
     }
     return std::get<std::vector<ClockEntry>>(parsed);
 }
@@ -177,32 +187,36 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
         }
         sink.RowDone();
     }
-    if (!sink.Flush()) throw CommandFailed("cannot write the output");
-    return search.Ranked.empty() ? 1 : 0;
+    // A failed write is reported by main.
+    return sink.Flush() && !search.Ranked.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 Subcommand AddCrystalsCommand(CLI::App& program) {
     auto args = std::make_shared<CrystalsArgs>();
-    auto json = std::make_shared<bool>(false), csv = std::make_shared<bool>(false);
+    auto flags = std::make_shared<CommonFlags>();
+    auto csv = std::make_shared<bool>(false);
     CLI::App* c = program.add_subcommand(
         "crystals",
-        "Which clock of a list gives the wanted period and duration best: for each clock the bytes and their "
-        "deviations, ranked by the larger relative deviation of period and duration, smallest first (equal ones "
-        "by the lower clock), so exact clocks come first; then the clocks that are refused, in list order. By "
-        "default the shipped list of common crystals from 1 to 40 МГц. Exit code 1 when every clock is refused.");
-    c->add_flag("--erase", args->erase, "erase the controller's EEPROM data (bit 7 of byte 1)");
-    c->add_flag("--write", args->write, "write the data into the EEPROM (bit 6 of byte 1)");
+        Tr("which clock of a list gives the wanted period and duration best: for each clock the bytes and their "
+           "deviations, ranked by the larger of the relative period and duration deviations, smallest first (equal "
+           "ones by the lower clock), so the exact clocks come first and are counted; then the clocks that are "
+           "refused, in list order; by default the shipped list of common crystals from 1 to 40 МГц; exit code 1 "
+           "when every clock is refused"));
+    AddCommonFlags(*c, *flags);
     c->add_option("--clocks", args->clocks,
-                  "FILE (- for standard input) with one clock a line, as on the command line (3,6864МГц); blank "
-                  "lines and lines starting with # are skipped");
-    auto* j = c->add_flag("--json", *json, "one JSON object per clock");
-    c->add_flag("--csv", *csv, "CSV (RFC 4180) with a header row")->excludes(j);
-    c->add_option("quantities", args->quantities, "PERIOD DURATION")->required();
-    return {c, [=] {
-                args->format = *json ? Format::Json : *csv ? Format::Csv : Format::Text;
-                return RunGuarded(*json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
+                  Tr("the clocks from FILE (- for standard input), one a line as on the command line (3,6864МГц); "
+                     "blank lines and lines starting with # are skipped"))
+        ->type_name(Tr("FILE"));
+    c->add_flag("--csv", *csv, Tr("CSV (RFC 4180): a comment line with the inputs, a header row, a row per clock"));
+    c->add_option("quantities", args->quantities, Tr("PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
+    return {c, [=](bool json) {
+                if (json && *csv) throw UsageError(Text(N_("--csv excludes --json")));
+                args->erase = flags->erase;
+                args->write = flags->write;
+                args->format = json ? Format::Json : *csv ? Format::Csv : Format::Text;
+                return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
             }};
 }
 

@@ -1,31 +1,61 @@
 // tirvalo-cli: the controller bytes from a shell, a build or a batch.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "batch.h"
 #include "calculation.h"
+#include "checked_output.h"
+#include "command_line.h"
 #include "decode_bytes.h"
 #include "errors.h"
+#include "messages.h"
 #include "number_text.h"
 #include "output.h"
+#include "printable.h"
 #include "quantity.h"
 #include "subcommand.h"
 
+using namespace tirvalo::cli;
+
 namespace {
 
-// Results are written with the decimal symbol of the user's locale, as the
-// window writes them.
-void UseLocaleSeparator() {
+// Results on standard output are written with the decimal symbol of the
+// user's locale, as the window writes them; JSON always with the full stop.
+std::string LocaleSeparator() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
-    tirvalo::SetDecimalSeparator(point && *point ? point : ".");
+    const std::string separator = point && *point ? point : ".";
     std::setlocale(LC_NUMERIC, "C");
+    return separator;
 }
+
+// What was asked for on the command line, whatever the mode: JSON under
+// --json, the window's texts otherwise.
+class Out {
+public:
+    explicit Out(bool json) : json_(json) {}
+    bool json() const { return json_; }
+    void Failure(const tirvalo::cli::Failure& f) {
+        if (json_) std::cout << JsonLine(JsonFailure(f));
+        Report(f.message);
+    }
+    void Problem(const char* kind, const tirvalo::cli::Problem& p) {
+        if (json_) std::cout << JsonLine(JsonFailure({kind, p.what()}));
+        Report(p.Local());
+    }
+
+private:
+    bool json_;
+};
 
 int ByteValue(const std::string& text) {
     size_t used = 0;
@@ -36,103 +66,183 @@ int ByteValue(const std::string& text) {
         if (hex) used += 2;
     } catch (const std::exception&) {}
     if (used != text.size() || value < 0 || value > 255)
-        throw tirvalo::cli::UsageError("'" + text + "' is no byte: 0..255, or 0x00..0xFF");
+        throw UsageError(Text(N_("'%1' is no byte: 0..255, or 0x00..0xFF"), {Printable(text)}));
     return value;
 }
 
-int Decode(const std::vector<std::string>& bytes, const std::string& clock) {
-    if (bytes.size() != 3) throw tirvalo::cli::UsageError("decode needs three bytes");
+int Decode(const Options& o, Out& out) {
+    if (o.bytes.size() != 3) throw UsageError(Text(N_("decode needs three bytes")));
     double F = 0;
-    if (!clock.empty()) {
-        const tirvalo::cli::Quantity q = tirvalo::cli::ParseQuantity(clock);
-        if (!q.isFrequency) throw tirvalo::cli::UsageError("--clock needs a frequency unit");
+    if (!o.clock.empty()) {
+        const Quantity q = ParseQuantity(o.clock);
+        if (!q.isFrequency) throw UsageError(Text(N_("--clock needs a frequency unit")));
+        // Without a clock above zero the bytes give no timing: refused as the
+        // calculation refuses it.
+        if (q.value <= 0) {
+            const auto refusal = q.value == 0 ? tirvalo::Refusal::ZeroClock : tirvalo::Refusal::NegativeValue;
+            out.Failure({q.value == 0 ? "ZeroClock" : "NegativeValue", tirvalo::RefusalMessage(refusal)});
+            return 1;
+        }
         F = tirvalo::ToHertz(q.value, tirvalo::FrequencyUnitAt(q.unit));
     }
-    const auto decoded = tirvalo::DecodeBytes(ByteValue(bytes[0]), ByteValue(bytes[1]), ByteValue(bytes[2]));
+    const auto decoded = tirvalo::DecodeBytes(ByteValue(o.bytes[0]), ByteValue(o.bytes[1]), ByteValue(o.bytes[2]));
     if (const auto* fault = std::get_if<tirvalo::DecodeFault>(&decoded)) {
-        std::cerr << tirvalo::DecodeFaultMessage(*fault) << '\n';
+        out.Failure({*fault == tirvalo::DecodeFault::PrescalerCode11 ? "PrescalerCode11" : "LowBitsSet",
+                     tirvalo::DecodeFaultMessage(*fault)});
         return 1;
     }
-    UseLocaleSeparator();
-    std::cout << tirvalo::cli::DecodeReport(std::get<tirvalo::DecodedBytes>(decoded), F);
+    const auto& d = std::get<tirvalo::DecodedBytes>(decoded);
+    // Achieve may overflow: formed before anything is written.
+    if (out.json()) {
+        const std::string line = JsonLine(JsonDecode(d, F));
+        std::cout << line;
+    } else {
+        tirvalo::SetDecimalSeparator(LocaleSeparator());
+        const std::string text = DecodeReport(d, F);
+        std::cout << text;
+    }
     return 0;
 }
 
 int Batch(const std::string& file) {
-    if (file == "-") return tirvalo::cli::RunBatch(std::cin, std::cout, 0) ? 0 : 1;
-    std::ifstream in(file);
-    if (!in) throw tirvalo::cli::UsageError("cannot read '" + file + "'");
+    if (file == "-") return RunBatch(std::cin, std::cout, 0, "-") ? 0 : 1;
     struct stat st {};
-    const long long size = stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
-    return tirvalo::cli::RunBatch(in, std::cout, size) ? 0 : 1;
+    if (stat(file.c_str(), &st) != 0) throw RunError(SystemError(Printable(file), errno));
+    if (S_ISDIR(st.st_mode)) throw RunError(SystemError(Printable(file), EISDIR));
+    std::ifstream in(file);
+    if (!in) throw RunError(SystemError(Printable(file), errno));
+    return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, Printable(file)) ? 0 : 1;
 }
 
-int Single(const std::vector<std::string>& words, bool erase, bool write, bool json, bool c) {
-    const std::vector<std::string> q = tirvalo::cli::JoinQuantities(words);
-    if (q.size() != 3) throw tirvalo::cli::UsageError("needs CLOCK PERIOD DURATION (see --help)");
-    const auto outcome = tirvalo::cli::Calculate({q[0], q[1], q[2], erase, write});
+int Single(const Options& o, Out& out) {
+    const std::vector<std::string> q = JoinQuantities(o.words);
+    if (q.size() != 3) throw UsageError(Text(N_("needs CLOCK PERIOD DURATION (see --help)")));
+    const auto outcome = Calculate({q[0], q[1], q[2], o.erase, o.write});
     if (const auto* failure = std::get_if<tirvalo::cli::Failure>(&outcome)) {
-        if (json) std::cout << tirvalo::cli::JsonFailure(*failure).dump() << '\n';
-        std::cerr << failure->message << '\n';
+        out.Failure(*failure);
         return 1;
     }
-    const auto& result = std::get<tirvalo::cli::Result>(outcome);
-    UseLocaleSeparator();
-    if (json)
-        std::cout << tirvalo::cli::JsonReport(result).dump() << '\n';
-    else if (c)
-        std::cout << tirvalo::cli::CInitializer(result);
-    else
-        std::cout << tirvalo::cli::TextReport(result);
+    const auto& result = std::get<Result>(outcome);
+    std::string text;
+    if (out.json()) {
+        tirvalo::SetDecimalSeparator(".");
+        text = JsonLine(JsonReport(result));
+    } else {
+        tirvalo::SetDecimalSeparator(LocaleSeparator());
+        text = o.c ? CInitializer(result) : TextReport(result);
+    }
+    std::cout << text;
     return 0;
+}
+
+// An option or quantity the chosen mode has no use for.
+void Unused(bool given, const char* what, const char* mode) {
+    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}));
+}
+
+int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning, const Options& o, Out& out) {
+    for (const Subcommand& command : planning) {
+        if (!command.command->parsed()) continue;
+        const char* name = command.command->get_name().c_str();
+        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", name);
+        Unused(!o.batch.empty(), "--batch", name);
+        Unused(o.erase, "--erase before the subcommand", name);
+        Unused(o.write, "--write before the subcommand", name);
+        Unused(o.c, "--c", name);
+        return command.run(out.json());
+    }
+    if (decode.parsed()) {
+        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", "decode");
+        Unused(!o.batch.empty(), "--batch", "decode");
+        Unused(o.erase, "--erase", "decode");
+        Unused(o.write, "--write", "decode");
+        Unused(o.c, "--c", "decode");
+        return Decode(o, out);
+    }
+    if (app.count("--batch") > 0) {
+        // The rows are JSON already, so --json changes nothing.
+        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", "--batch");
+        Unused(o.erase, "--erase", "--batch");
+        Unused(o.write, "--write", "--batch");
+        Unused(o.c, "--c", "--batch");
+        return Batch(o.batch);
+    }
+    return Single(o, out);
+}
+
+// A closed standard output would be taken by the next file opened; held by
+// a descriptor that cannot be written, so writing fails as it should.
+void HoldStandardOutput() {
+    if (fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
+    const int fd = open("/dev/null", O_RDONLY);
+    if (fd >= 0 && fd != STDOUT_FILENO) {
+        dup2(fd, STDOUT_FILENO);
+        close(fd);
+    }
+}
+
+// Whether everything written reached standard output; reported if not.
+bool OutputWritten(CheckedOutput& output) {
+    std::cout.flush();
+    const int error = output.Finish();
+    if (error == 0) return true;
+    Report(SystemError(Tr("standard output"), error).Local());
+    return false;
+}
+
+int Main(int argc, char** argv) {
+    InitMessages();
+    bool json = false;
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (std::strcmp(argv[i], "--json") == 0) json = true;
+    Out out(json);
+    CLI::App app;
+    Options o;
+    CLI::App* decode = Describe(app, o);
+    const std::vector<Subcommand> planning = {AddSweepCommand(app), AddCrystalsCommand(app), AddToleranceCommand(app),
+                                              AddCalibrateCommand(app)};
+    try {
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::Success& e) {
+            app.exit(e);
+            return 0;
+        } catch (const CLI::ParseError& e) {
+            throw UsageError(TranslatedParseError(e));
+        }
+        return Run(app, *decode, planning, o, out);
+    } catch (const UsageError& e) {
+        out.Problem("UsageError", e);
+        std::fputs(Text(N_("Try 'tirvalo-cli --help' for more information.")).Local().c_str(), stderr);
+        std::fputc('\n', stderr);
+        return 2;
+    } catch (const RunError& e) {
+        out.Problem("Error", e);
+        return 1;
+    } catch (const tirvalo::Error& e) {
+        const char* kind = dynamic_cast<const tirvalo::ConvertError*>(&e)    ? "ConvertError"
+                           : dynamic_cast<const tirvalo::OverflowError*>(&e) ? "OverflowError"
+                                                                             : "Error";
+        out.Failure({kind, e.what()});
+        return 1;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{
-        "The three controller bytes of the pulse generator, as the Tirvalo window computes them.\n"
-        "Quantities are a number and a unit, joined or apart: 4МГц, \"4 MHz\", 1000мкс, 1.5ms.\n"
-        "The second one may be a frequency instead of a period.",
-        "tirvalo-cli"};
-    app.footer("Units: " + tirvalo::cli::AcceptedUnits() +
-               "\nSeparator: comma or full stop.\n"
-               "Batch lines: CLOCK; PERIOD or FREQUENCY; DURATION[; erase][; write], one case a line,\n"
-               "one JSON line out per line in; blank lines and lines starting with # are skipped.\n"
-               "Exit codes: 0 done, 1 a refusal or an error (or a bad batch line), 2 a usage error.");
-    app.set_version_flag("--version", std::string("tirvalo-cli 1.0.0"));
-    std::vector<std::string> words;
-    bool erase = false, write = false, json = false, c = false;
-    std::string batch;
-    app.add_flag("--erase", erase, "erase the controller's EEPROM data (bit 7 of byte 1)");
-    app.add_flag("--write", write, "write the data into the EEPROM (bit 6 of byte 1)");
-    auto* jsonFlag = app.add_flag("--json", json, "one JSON object");
-    app.add_flag("--c", c, "a C initializer: {0x24, 0xF9, 0x3E}")->excludes(jsonFlag);
-    app.add_option("--batch", batch, "cases from FILE, one a line (- for standard input)");
-    app.add_option("quantities", words, "CLOCK PERIOD DURATION");
-    CLI::App* decode = app.add_subcommand("decode", "what three bytes (decimal, or hex with 0x) set");
-    std::vector<std::string> bytes;
-    std::string clock;
-    decode->add_option("--clock", clock, "the clock, to show the timing the bytes give");
-    decode->add_option("bytes", bytes, "B1 B2 B3")->expected(3);
-    const tirvalo::cli::Subcommand planning[] = {
-        tirvalo::cli::AddSweepCommand(app), tirvalo::cli::AddCrystalsCommand(app),
-        tirvalo::cli::AddToleranceCommand(app), tirvalo::cli::AddCalibrateCommand(app)};
-    app.require_subcommand(0, 1);
+    HoldStandardOutput();
+    CheckedOutput output(STDOUT_FILENO);
+    std::cout.rdbuf(&output);
+    int code;
     try {
-        app.parse(argc, argv);
-        if (decode->parsed()) return Decode(bytes, clock);
-        for (const auto& command : planning)
-            if (command.command->parsed()) return command.run();
-        if (!batch.empty()) return Batch(batch);
-        return Single(words, erase, write, json, c);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 2;
-    } catch (const tirvalo::cli::UsageError& e) {
-        std::cerr << "tirvalo-cli: " << e.what() << '\n';
-        return 2;
-    } catch (const tirvalo::Error& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
+        code = Main(argc, argv);
+    } catch (const std::exception& e) {
+        Report(Text(N_("unexpected error: %1"), {Printable(e.what())}).Local());
+        code = 1;
+    } catch (...) {
+        Report(Text(N_("unexpected error")).Local());
+        code = 1;
     }
+    return OutputWritten(output) ? code : 1;
 }

@@ -3,6 +3,7 @@
 #include "byte_texts.h"
 #include "decode_bytes.h"
 #include "number_text.h"
+#include "shown_deviation.h"
 
 using namespace tirvalo;
 using nlohmann::json;
@@ -19,11 +20,16 @@ std::string Percent(const std::optional<double>& relative) {
     return relative ? " (" + FormatRough(*relative * 100.0L) + " %)" : "";
 }
 
-// Deviations at a glance: their later digits only show that the wanted
-// value had no exact binary form.
-std::string Short(double seconds) {
-    const TimeText t = FormatRoughTime(seconds);
-    return t.number + " " + t.unit;
+// Deviations at a glance; one within the rounding of the wanted value is
+// none, and a zero has no unit.
+std::string Shown(const Deviation& d, const std::string& unit) {
+    if (d.Value == 0) return "0" + Percent(d.Relative);
+    return FormatRough(d.Value) + unit + Percent(d.Relative);
+}
+std::string ShownTime(const Deviation& d) {
+    if (d.Value == 0) return Shown(d, "");
+    const TimeText t = FormatRoughTime(d.Value);
+    return t.number + " " + t.unit + Percent(d.Relative);
 }
 
 json Optional(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
@@ -50,8 +56,16 @@ std::string TextReport(const Result& r) {
     out += "Максимальный период: " + Time(r.settings.MaxPeriod) + "\n";
     out += "Шаг длительности: " + Time(r.settings.DurationStep) + "\n";
     Timing(r.achieved, out);
-    out += "Отклонение периода: " + Short(r.period.Value) + Percent(r.period.Relative) + "\n";
-    out += "Отклонение длительности: " + Short(r.duration.Value) + Percent(r.duration.Relative) + "\n";
+    out += "Отклонение периода: " + ShownTime(ShownDeviationOf(r.achieved.Period, r.T)) + "\n";
+    if (r.T > 0) {
+        const double wanted = static_cast<double>(1.0L / r.T);
+        out += "Отклонение частоты: " + Shown(ShownDeviationOf(r.achieved.Frequency, wanted), " Гц") + "\n";
+    }
+    out += "Отклонение длительности: " + ShownTime(ShownDeviationOf(r.achieved.Duration, r.D)) + "\n";
+    if (r.D > 0 && r.achieved.DutyRatio) {
+        const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
+        out += "Отклонение скважности: " + Shown(ShownDeviationOf(*r.achieved.DutyRatio, wanted), "") + "\n";
+    }
     for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D))
         out += std::string("Внимание: ") + WarningMessage(w) + "\n";
     return out;
@@ -91,6 +105,22 @@ json JsonReport(const Result& r) {
 }
 
 json JsonFailure(const Failure& f) { return {{"error", {{"kind", f.kind}, {"message", f.message}}}}; }
+
+json JsonDecode(const DecodedBytes& d, double F) {
+    json j = {{"erase", d.Erase},
+              {"write", d.Write},
+              {"prescaler", d.Count.Prescaler},
+              {"period_count", d.Count.Period},
+              {"duration_count", d.Count.Duration}};
+    if (F > 0) {
+        const AchievedTiming a = Achieve(d.Count, F);
+        j["achieved"] = {{"period", a.Period},
+                         {"frequency", a.Frequency},
+                         {"duration", a.Duration},
+                         {"duty_ratio", Optional(a.DutyRatio)}};
+    }
+    return j;
+}
 
 std::string DecodeReport(const DecodedBytes& d, double F) {
     std::string out;

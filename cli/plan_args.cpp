@@ -4,8 +4,8 @@
 
 #include "errors.h"
 #include "json_writer.h"
+#include "messages.h"
 #include "plan_output.h"
-#include "quantity.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
 
@@ -29,8 +29,7 @@ Given ReadGivenWords(const std::vector<std::string>& words, UnitKind kind, const
     if (joined.size() != 1) {
         std::string all;
         for (const std::string& w : words) all += (all.empty() ? "" : " ") + w;
-        throw UsageError(std::string(what) + ": one quantity with its unit wanted, not '" + EscapeForMessage(all) +
-                         "'");
+        throw UsageError(Text(N_("%1: one quantity with its unit wanted, not '%2'"), {what, EscapeForMessage(all)}));
     }
     return ReadGiven(joined[0], kind);
 }
@@ -46,17 +45,20 @@ double ReadPlainNumber(const std::string& text) {
 namespace tirvalo::cli {
 namespace {
 
-int Fail(bool json, const char* kind, const std::string& message, int code) {
+int Fail(bool json, const ErrorReport& r) {
     if (json) {
         std::string out;
         JsonWriter w(out);
         w.BeginObject();
-        WriteErrorMember(w, kind, message);
+        WriteErrorMember(w, r);
         w.EndObject();
-        std::cout << out << '\n' << std::flush;
+        std::cout << out << '\n';
     }
-    std::cerr << "tirvalo-cli: " << message << '\n';
-    return code;
+    Report(r.Message);
+    if (!IsUsageError(r.Kind)) return 1;
+    std::fputs(Text(N_("Try 'tirvalo-cli --help' for more information.")).Local().c_str(), stderr);
+    std::fputc('\n', stderr);
+    return 2;
 }
 
 }  // namespace
@@ -65,13 +67,19 @@ int RunGuarded(bool json, const std::function<int()>& command) {
     try {
         return command();
     } catch (const InputError& e) {
-        const ErrorReport& r = e.Report();
-        return Fail(json, ErrorKindName(r.Kind), r.Message, IsUsageError(r.Kind) ? 2 : 1);
-    } catch (const UsageError& e) {
-        return Fail(json, "UsageError", e.what(), 2);
-    } catch (const CommandFailed& e) {
-        return Fail(json, "RunError", e.what(), 1);
+        return Fail(json, e.Report());
     }
+}
+
+void AddCommonFlags(CLI::App& command, CommonFlags& flags) {
+    command.group(Tr("Subcommands"));
+    command.set_help_flag("-h,--help", Tr("Print this help message and exit"));
+    const std::string options = Tr("Options");
+    command.option_defaults()->group(options);
+    command.add_flag("--erase", flags.erase, Tr("erase the controller's EEPROM data (bit 7 of byte 1)"))
+        ->group(options);
+    command.add_flag("--write", flags.write, Tr("write the data into the EEPROM (bit 6 of byte 1)"))->group(options);
+    command.add_flag("--json", flags.json, Tr("one JSON object a line"))->group(options);
 }
 
 }  // namespace tirvalo::cli

@@ -1,9 +1,9 @@
 #pragma once
 // Reading the planning commands' arguments: quantities with their units,
 // plain numbers, and the one way such a command gives up.
+#include <CLI/CLI.hpp>
 #include <exception>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,15 +42,17 @@ double ReadPlainNumber(const std::string& text);
 
 namespace tirvalo::cli {
 
-// A list that cannot be read or output that cannot be written: exit code 1.
-class CommandFailed : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Runs a planning command; a failure is a message on standard error (and
-// under --json one JSON object on standard output) and exit code 2 for a
-// usage error, 1 for the others.
+// Runs a planning command; the core's report of bad input is a message on
+// standard error (and under --json one JSON object on standard output) and
+// exit code 2 for a usage error, 1 for the others. UsageError and RunError
+// go on to main, which reports them alike.
 int RunGuarded(bool json, const std::function<int()>& command);
+
+// The common options of a planning subcommand: --erase, --write, --json
+// and the help flag, in the user's language.
+struct CommonFlags {
+    bool erase = false, write = false, json = false;
+};
+void AddCommonFlags(CLI::App& command, CommonFlags& flags);
 
 }  // namespace tirvalo::cli

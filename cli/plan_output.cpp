@@ -116,9 +116,9 @@ void WriteErrorMember(JsonWriter& w, std::string_view kind, std::string_view mes
 }
 
 void AchievedCsvHeader(CsvWriter& w) {
-    for (const char* name : {"achieved_period", "achieved_frequency", "achieved_duration", "achieved_duty_ratio",
-                             "period_deviation", "period_deviation_relative", "duration_deviation",
-                             "duration_deviation_relative"})
+    for (const char* name :
+         {"achieved_period", "achieved_frequency", "achieved_duration", "achieved_duty_ratio", "period_deviation",
+          "period_deviation_relative", "duration_deviation", "duration_deviation_relative"})
         w.Field(name);
 }
 

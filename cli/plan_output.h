@@ -26,7 +26,9 @@ class Inputs {
 public:
     Inputs(std::string command, bool erase, bool write) : command_(std::move(command)), erase_(erase), write_(write) {}
     void Add(std::string name, std::string text) { texts_.emplace_back(std::move(name), std::move(text)); }
-    void Add(std::string name, std::vector<std::string> texts) { lists_.emplace_back(std::move(name), std::move(texts)); }
+    void Add(std::string name, std::vector<std::string> texts) {
+        lists_.emplace_back(std::move(name), std::move(texts));
+    }
 
     // "input":{...},"version":"1.0.0" as members of the row being written,
     // written once and copied into every row.

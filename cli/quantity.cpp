@@ -1,8 +1,8 @@
 #include "quantity.h"
 
-#include <cstring>
-
+#include "errors.h"
 #include "number_text.h"
+#include "printable.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -38,23 +38,32 @@ std::string AcceptedUnits() {
     return list;
 }
 
-Quantity ParseQuantity(const std::string& raw) {
+QuantityText SplitQuantity(const std::string& raw) {
     const std::string text = Trim(raw);
     size_t end = 0;
     while (end < text.size() && IsNumberCharacter(text[end])) ++end;
-    std::string number = text.substr(0, end);
-    const std::string unit = Trim(text.substr(end));
-    const UnitText* found = nullptr;
+    return {text, text.substr(0, end), Trim(text.substr(end))};
+}
+
+double ParseAmount(const QuantityText& q) {
+    const bool comma = q.number.find(',') != std::string::npos;
+    tirvalo::SetDecimalSeparator(comma && q.number.find('.') == std::string::npos ? "," : ".");
+    if (q.number.empty()) throw ConvertError(Printable(q.whole));
+    return tirvalo::ParseNumber(q.number);
+}
+
+Quantity WithUnit(const QuantityText& q, double value) {
     for (const UnitText& u : kUnits)
-        if (unit == u.text) found = &u;
-    if (!found)
-        throw UsageError("'" + text + "': " + (unit.empty() ? "no unit" : "unknown unit '" + unit + "'") +
-                         "; accepted units: " + AcceptedUnits());
-    // Either separator: the number is read with the full stop.
-    for (char& c : number)
-        if (c == ',') c = '.';
-    tirvalo::SetDecimalSeparator(".");
-    return {tirvalo::ParseNumber(number), found->isFrequency, found->unit};
+        if (q.unit == u.text) return {value, u.isFrequency, u.unit};
+    if (q.unit.empty())
+        throw UsageError(Text(N_("'%1': no unit; accepted units: %2"), {Printable(q.whole), AcceptedUnits()}));
+    throw UsageError(Text(N_("'%1': unknown unit '%2'; accepted units: %3"),
+                          {Printable(q.whole), Printable(q.unit), AcceptedUnits()}));
+}
+
+Quantity ParseQuantity(const std::string& text) {
+    const QuantityText q = SplitQuantity(text);
+    return WithUnit(q, ParseAmount(q));
 }
 
 std::vector<std::string> JoinQuantities(const std::vector<std::string>& words) {

@@ -1,19 +1,13 @@
 #pragma once
 // A number with its unit, as typed on a command line or in a batch line:
 // "4МГц", "4 MHz", "1,5 мс", "1.5ms".
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "units.h"
 
 namespace tirvalo::cli {
-
-// A command line or batch line that cannot be read; exit code 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct Quantity {
     double value;
@@ -21,12 +15,24 @@ struct Quantity {
     int unit;  // a TimeUnit or FrequencyUnit position
 };
 
+// The number's text and the unit's text, read apart so that each can be
+// checked in its turn: "1,5 мс" -> "1,5", "мс".
+struct QuantityText {
+    std::string whole, number, unit;
+};
+QuantityText SplitQuantity(const std::string& text);
+
 // The accepted unit texts, for messages and help.
 std::string AcceptedUnits();
 
-// The number goes through the core's ParseNumber (comma or full stop as the
-// separator), so it throws the core's errors; an unknown unit is a
-// UsageError.
+// Either separator, the comma or the full stop (not both); throws the
+// core's errors, a ConvertError quoting the number's text as given (the
+// whole text when there are no digits at all: "x" -> "'x' is not ...").
+double ParseAmount(const QuantityText& q);
+
+// Throws UsageError for no unit or an unknown one.
+Quantity WithUnit(const QuantityText& q, double value);
+
 Quantity ParseQuantity(const std::string& text);
 
 // Without the blanks at either end.

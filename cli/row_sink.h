@@ -13,10 +13,9 @@ public:
     ~RowSink() { Flush(); }
 
     std::string& Buffer() { return buffer_; }
-    // After each row: writes the buffer once it holds a piece.
-    void RowDone() {
-        if (buffer_.size() >= kPiece) Flush();
-    }
+    // After each row: writes the buffer once it holds a piece; false once a
+    // write has failed.
+    bool RowDone() { return buffer_.size() < kPiece || Flush(); }
     // Writes what is left; false once any write has failed.
     bool Flush();
 

@@ -1,6 +1,7 @@
 #pragma once
 // A subcommand of tirvalo-cli: its options on the program's parser, and
-// what runs when the command line named it.
+// what runs when the command line named it. Help texts and messages in
+// the user's language (Tr).
 #include <CLI/CLI.hpp>
 #include <functional>
 
@@ -8,7 +9,7 @@ namespace tirvalo::cli {
 
 struct Subcommand {
     CLI::App* command;
-    std::function<int()> run;  // the exit code
+    std::function<int(bool json)> run;  // the exit code; json: --json anywhere on the line
 };
 
 Subcommand AddSweepCommand(CLI::App& program);

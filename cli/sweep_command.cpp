@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "byte_texts.h"
+#include "messages.h"
 #include "plan_args.h"
-#include "quantity.h"
 #include "row_sink.h"
 #include "subcommand.h"
 #include "sweep.h"
@@ -21,8 +21,10 @@ struct Plan {
 };
 
 Plan PlanOf(const SweepArgs& a) {
-    if (a.period.empty() == a.frequency.empty()) throw UsageError("sweep needs --period or --frequency, one of them");
-    if (a.duration.empty() == a.duty.empty()) throw UsageError("sweep needs --duration or --duty, one of them");
+    if (a.period.empty() == a.frequency.empty())
+        throw UsageError(Text(N_("sweep needs --period or --frequency, one of them")));
+    if (a.duration.empty() == a.duty.empty())
+        throw UsageError(Text(N_("sweep needs --duration or --duty, one of them")));
     Plan p;
     p.inputs = Inputs("sweep", a.erase, a.write);
     SweepSpec& s = p.spec;
@@ -94,7 +96,8 @@ void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
 }
 
 void CsvHeader(CsvWriter& w) {
-    for (const char* name : {"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"}) w.Field(name);
+    for (const char* name : {"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"})
+        w.Field(name);
     AchievedCsvHeader(w);
     for (const char* name : {"prescaler_change", "same_bytes", "error_kind"}) w.Field(name);
     w.EndRecord();
@@ -192,10 +195,10 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
             case Format::Csv: CsvRow(csv, row); break;
             case Format::Text: TextRow(table, plan.spec, row, lastPrescaler, style); break;
         }
-        sink.RowDone();
+        if (!sink.RowDone()) break;
     }
-    if (!sink.Flush()) throw CommandFailed("cannot write the output");
-    return allHaveBytes ? 0 : 1;
+    // A failed write ends the rows; main reports it.
+    return sink.Flush() && allHaveBytes ? 0 : 1;
 }
 
 }  // namespace tirvalo::cli
@@ -204,29 +207,36 @@ namespace tirvalo::cli {
 
 Subcommand AddSweepCommand(CLI::App& program) {
     auto args = std::make_shared<SweepArgs>();
-    auto json = std::make_shared<bool>(false), csv = std::make_shared<bool>(false);
+    auto flags = std::make_shared<CommonFlags>();
+    auto csv = std::make_shared<bool>(false);
     CLI::App* c = program.add_subcommand(
         "sweep",
-        "The bytes at each step of a sweep of the wanted period or frequency, one row per step: row k wants FROM + "
-        "k*STEP while that is not above TO, with the duration fixed or the duty ratio fixed. Marks the rows where "
-        "the prescaler changes (the output glitches there while the bytes are reloaded) and the rows with the "
-        "bytes of the row before. Exit code 1 when some row is refused.");
-    c->add_flag("--erase", args->erase, "erase the controller's EEPROM data (bit 7 of byte 1)");
-    c->add_flag("--write", args->write, "write the data into the EEPROM (bit 6 of byte 1)");
-    auto* period = c->add_option("--period", args->period, "FROM TO STEP of the wanted period (each one word: 200мкс)")
-                       ->expected(3);
-    c->add_option("--frequency", args->frequency, "FROM TO STEP of the wanted frequency, instead of --period")
+        Tr("the bytes at each step of a sweep of the wanted period or frequency, one row per step: row k wants FROM "
+           "+ k*STEP while that is not above TO, with the duration or the duty ratio fixed; marks the rows where the "
+           "prescaler changes (the output glitches there while the bytes are reloaded) and those with the bytes of "
+           "the row before; exit code 1 when some row is refused"));
+    AddCommonFlags(*c, *flags);
+    auto* period =
+        c->add_option("--period", args->period, Tr("FROM TO STEP of the wanted period, each one word: 200мкс"))
+            ->expected(3)
+            ->type_name(Tr("QUANTITY"));
+    c->add_option("--frequency", args->frequency, Tr("FROM TO STEP of the wanted frequency, instead of --period"))
         ->expected(3)
+        ->type_name(Tr("QUANTITY"))
         ->excludes(period);
-    auto* duration = c->add_option("--duration", args->duration, "the duration, the same in every row");
-    c->add_option("--duty", args->duty, "the duty ratio (period / duration), the same in every row")
+    auto* duration = c->add_option("--duration", args->duration, Tr("the duration, the same in every row"))
+                         ->type_name(Tr("QUANTITY"));
+    c->add_option("--duty", args->duty, Tr("the duty ratio (period / duration), the same in every row"))
+        ->type_name(Tr("NUMBER"))
         ->excludes(duration);
-    auto* j = c->add_flag("--json", *json, "one JSON object per row");
-    c->add_flag("--csv", *csv, "CSV (RFC 4180) with a header row")->excludes(j);
-    c->add_option("clock", args->clock, "CLOCK")->required();
-    return {c, [=] {
-                args->format = *json ? Format::Json : *csv ? Format::Csv : Format::Text;
-                return RunGuarded(*json, [&] { return RunSweep(*args, std::cout, LocaleNumberStyle()); });
+    c->add_flag("--csv", *csv, Tr("CSV (RFC 4180): a comment line with the inputs, a header row, a row per step"));
+    c->add_option("clock", args->clock, Tr("CLOCK"))->type_name(Tr("QUANTITY"))->required();
+    return {c, [=](bool json) {
+                if (json && *csv) throw UsageError(Text(N_("--csv excludes --json")));
+                args->erase = flags->erase;
+                args->write = flags->write;
+                args->format = json ? Format::Json : *csv ? Format::Csv : Format::Text;
+                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, LocaleNumberStyle()); });
             }};
 }
 

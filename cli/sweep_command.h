@@ -10,7 +10,7 @@
 namespace tirvalo::cli {
 
 struct SweepArgs {
-    std::vector<std::string> clock;             // words of one quantity
+    std::vector<std::string> clock;              // words of one quantity
     std::vector<std::string> period, frequency;  // FROM TO STEP
     std::string duration, duty;
     bool erase = false, write = false;

@@ -5,6 +5,7 @@
 
 #include "byte_texts.h"
 #include "case_texts.h"
+#include "messages.h"
 #include "plan_args.h"
 #include "row_sink.h"
 #include "subcommand.h"
@@ -74,8 +75,8 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += '\n';
     } else {
         buffer += inputs.Line() + "\n";
-        buffer += "Байты: " + BytesAsHex(b.Bytes) + ", частота " + FrequencyWithUnit(g.Case.Input.F, style) +
-                  " ± " + FormatNumber(ppm, style) + " ppm\n";
+        buffer += "Байты: " + BytesAsHex(b.Bytes) + ", частота " + FrequencyWithUnit(g.Case.Input.F, style) + " ± " +
+                  FormatNumber(ppm, style) + " ppm\n";
         TextTable t(buffer, {{"Граница", 7, false},
                              {"Тактовая частота", 21, true},
                              {"Период", 21, true},
@@ -91,25 +92,31 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += "Длительность: от " + TimeWithUnit(b.High.At.Achieved.Duration, style) + " до " +
                   TimeWithUnit(b.Low.At.Achieved.Duration, style) + "\n";
     }
-    if (!sink.Flush()) throw CommandFailed("cannot write the output");
-    return 0;
+    // A failed write is reported by main.
+    return sink.Flush() ? 0 : 1;
 }
 
 }  // namespace
 
 Subcommand AddToleranceCommand(CLI::App& program) {
     auto args = std::make_shared<ToleranceArgs>();
+    auto flags = std::make_shared<CommonFlags>();
     CLI::App* c = program.add_subcommand(
         "tolerance",
-        "What a clock within ±P ppm of CLOCK does to the pulse: the bytes stay those calculated for CLOCK; at the "
-        "slower clock CLOCK*(10^6 - P)/10^6 and the faster one CLOCK*(10^6 + P)/10^6, the achieved period, "
-        "frequency and duration and their deviations from the wanted ones.");
-    c->add_flag("--erase", args->erase, "erase the controller's EEPROM data (bit 7 of byte 1)");
-    c->add_flag("--write", args->write, "write the data into the EEPROM (bit 6 of byte 1)");
-    c->add_option("--ppm", args->ppm, "P: the clock's tolerance in parts per million, 0 <= P < 1000000")->required();
-    c->add_flag("--json", args->json, "one JSON object");
-    c->add_option("quantities", args->quantities, "CLOCK PERIOD DURATION")->required();
-    return {c, [=] { return RunGuarded(args->json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); }); }};
+        Tr("what a clock within ±P ppm of CLOCK does to the pulse: the bytes stay those calculated for CLOCK; at the "
+           "slower clock CLOCK*(10^6 - P)/10^6 and the faster one CLOCK*(10^6 + P)/10^6 the achieved period, "
+           "frequency and duration and their deviations from the wanted ones, and the band of periods"));
+    AddCommonFlags(*c, *flags);
+    c->add_option("--ppm", args->ppm, Tr("P, the clock's tolerance in parts per million, 0 <= P < 1000000"))
+        ->type_name(Tr("NUMBER"))
+        ->required();
+    c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
+    return {c, [=](bool json) {
+                args->erase = flags->erase;
+                args->write = flags->write;
+                args->json = json;
+                return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
+            }};
 }
 
 }  // namespace tirvalo::cli

@@ -1,6 +1,7 @@
 # A Debian package: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME tirvalo)
 set(CPACK_PACKAGE_VENDOR Tirvalo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Tirvalo <tirvalo@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Controller bytes for a rectangular pulse generator")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://example.org)

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "number_text.h"
 #include "timer_settings.h"
@@ -30,14 +31,15 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the program with a shell-quoted argument list and optional input.
-Outcome Invoke(const std::string& args, const std::string& input = "") {
+// `output` replaces standard output's file ("/dev/full", "&-" to close it).
+Outcome Invoke(const std::string& args, const std::string& input = "", const std::string& output = "") {
     // Names of this process's own: ctest runs the cases side by side.
     static int count = 0;
     const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     const std::string in = stem + "_in", out = stem + "_out", err = stem + "_err";
     std::ofstream(in) << input;
-    const std::string command =
-        std::string("LC_ALL=C '") + TIRVALO_CLI + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+    const std::string command = std::string("LC_ALL=C '") + TIRVALO_CLI + "' " + args + " <'" + in + "' >" +
+                                (output.empty() ? "'" + out + "'" : output) + " 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());
@@ -69,21 +71,44 @@ TEST(TirvaloCli, Invocations) {
         {"4МГц 1ms 0.25ms", "", kOverview, "", 0},
         {"--c 4МГц 1000мкс 250мкс", "", "{0x24, 0xF9, 0x3E}\n", "", 0},
         {"--erase --write --c 20МГц 100мкс 10мкс", "", "{0xE4, 0x7C, 0x0C}\n", "", 0},
-        {"0МГц 1000мкс 250мкс", "", "", "Ну и что ты хочешь увидеть?\n", 1},
-        {"16384Гц 1с 0,5с", "", "", "Период больше максимально возможного,\n", 1},
-        {"4МГц 1мс 2мс", "", "", "Длительность больше максимально возможной,\n", 1},
-        {"4МГц -1мс 2мс", "", "", "Частота, период и длительность\n", 1},
-        {"4МГц 1,,5мс 2мс", "", "", "'1..5' is not a valid floating point value\n", 1},
+        {"0МГц 1000мкс 250мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?\nПо твоему", 1},
+        {"16384Гц 1с 0,5с", "", "", "tirvalo-cli: Период больше максимально возможного,\n", 1},
+        {"4МГц 1мс 2мс", "", "", "tirvalo-cli: Длительность больше максимально возможной,\n", 1},
+        {"4МГц -1мс 2мс", "", "", "tirvalo-cli: Частота, период и длительность\n", 1},
+        {"4МГц 1,,5мс 2мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
+        {"4МГц 1,000.5мкс 2мс", "", "", "tirvalo-cli: '1,000.5' is not a valid floating point value\n", 1},
+        // The window's order: the zero clock before the period's number, the
+        // clock's scaling before the period's text.
+        {"0МГц 1e400мкс 1мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"0Мс 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
+        {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
+        {"4МГц 1мс 2Мс", "", "", "tirvalo-cli: '2Мс': unknown unit 'Мс'", 2},
+        {"'' 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
         {"4Мс 1мс 2мс", "", "", "tirvalo-cli: '4Мс': unknown unit 'Мс'; accepted units: МГц", 2},
+        {"4МГц 1мс 1мкс 2мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
+        {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\nTry", 2},
         {"4МГц 1мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
         {"decode 0x24 0xF9 0x3E", "", "Стереть EEPROM: нет\nЗаписать EEPROM: нет\nПредделитель: 1:4\n", "", 0},
         {"decode --clock 4МГц 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
-        {"decode 0x0C 0 0", "", "", "Биты 3..2 байта 1 равны 11", 1},
-        {"decode 0x25 0 0", "", "", "Биты 1..0 байта 1 должны быть нулевыми\n", 1},
+        {"decode 0x0C 0 0", "", "", "tirvalo-cli: Биты 3..2 байта 1 равны 11", 1},
+        {"decode 0x25 0 0", "", "", "tirvalo-cli: Биты 1..0 байта 1 должны быть нулевыми\n", 1},
         {"decode 256 0 0", "", "", "tirvalo-cli: '256' is no byte", 2},
+        {"decode --clock 0МГц 36 249 62", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"decode --clock -4МГц 36 249 62", "", "", "tirvalo-cli: Частота, период и длительность", 1},
+        {"decode --clock 4мс 36 249 62", "", "", "tirvalo-cli: --clock needs a frequency unit", 2},
+        // What a mode does not use is refused, never dropped.
+        {"4МГц decode 36 249 62", "", "", "tirvalo-cli: CLOCK PERIOD DURATION is not used with decode\n", 2},
+        {"--erase decode 36 249 62", "", "", "tirvalo-cli: --erase is not used with decode\n", 2},
+        {"--batch - 4МГц 1мс 1мс", "", "", "tirvalo-cli: CLOCK PERIOD DURATION is not used with --batch\n", 2},
+        {"--batch - --write", "", "", "tirvalo-cli: --write is not used with --batch\n", 2},
+        {"--batch - --c", "", "", "tirvalo-cli: --c is not used with --batch\n", 2},
+        {"--batch - --json", "4МГц; 1000мкс; 250мкс\n", "{\"achieved\":", "", 0},
+        {"--batch .", "", "", "tirvalo-cli: .: Is a directory\n", 1},
+        {"--batch ./no-such-file", "", "", "tirvalo-cli: ./no-such-file: No such file or directory\n", 1},
         {"--batch -", "4МГц; 1000мкс; 250мкс\n4МГц; 1мс; x\n\n1МГц; 500мкс; 13мкс; write\n",
-         "{\"achieved\":", "строка 2: ", 1},
-        {"--version", "", "tirvalo-cli 1.0.0\n", "", 0},
+         "{\"achieved\":", "tirvalo-cli: -:2: 'x' is not a valid floating point value\n", 1},
+        {"--version", "", "tirvalo-cli " TIRVALO_VERSION "\n", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -128,8 +153,103 @@ TEST(TirvaloCli, JsonReadsBackAndErrorsAreObjects) {
     while (std::getline(lines, line)) rows.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1]["line"], 2);
-    EXPECT_EQ(rows[1]["error"]["kind"], "UsageError");
+    EXPECT_EQ(rows[1]["error"]["kind"], "ConvertError");
     EXPECT_EQ(rows[2]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
+}
+
+// Output that cannot be written is an error in every mode, never exit 0.
+TEST(TirvaloCli, FailedWritesAreErrors) {
+    const struct {
+        const char* args;
+        const char* input;
+        const char* output;
+        const char* err;
+    } cases[] = {
+        {"4МГц 1000мкс 250мкс", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--json 4МГц 1000мкс 250мкс", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--c 4МГц 1000мкс 250мкс", "", "&-", "tirvalo-cli: standard output: Bad file descriptor\n"},
+        {"decode 36 249 62", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--batch -", "4МГц; 1000мкс; 250мкс\n", "/dev/full",
+         "tirvalo-cli: standard output: No space left on device\n"},
+        {"--batch -", "4МГц; 1000мкс; 250мкс\n", "&-", "tirvalo-cli: standard output: Bad file descriptor\n"},
+        {"--help", "", "/dev/full", "tirvalo-cli: standard output: No space left on device\n"},
+        {"--version", "", "&-", "tirvalo-cli: standard output: Bad file descriptor\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " >" + c.output);
+        const Outcome r = Invoke(c.args, c.input, c.output);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.code, 1);
+    }
+}
+
+std::vector<nlohmann::json> Rows(const std::string& out) {
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<nlohmann::json> rows;
+    while (std::getline(lines, line)) rows.push_back(nlohmann::json::parse(line));
+    return rows;
+}
+
+// Bytes that are no UTF-8, a NUL, a CP1251 file: every line still gets its
+// row, the bad bytes quoted escaped, and the run ends with exit code 1.
+TEST(TirvaloCli, BatchLinesOfAnyBytes) {
+    const std::string input = std::string(
+                                  "\xEF\xBB\xBF"
+                                  "4МГц; 1000мкс; 250мкс\n") +  // a byte-order mark
+                              "4МГц; 1мс; 1\xFF\xFEмс\n" +
+                              std::string("4МГц; 1мс; 1\0мс\n", sizeof "4МГц; 1мс; 1\0мс\n" - 1) +
+                              "4\xCC\xc3\xf6; 1\xec\xf1; 1\xec\xf1\n" +  // CP1251
+                              "1МГц; 500мкс; 13мкс; write\n";
+    const Outcome r = Invoke("--batch -", input);
+    EXPECT_EQ(r.code, 1);
+    const std::vector<nlohmann::json> rows = Rows(r.out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
+    EXPECT_EQ(rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFEмс': unknown unit", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00мс': unknown unit", 0), 0u) << rows[2];
+    EXPECT_EQ(rows[3]["error"]["message"].get<std::string>().rfind("'4\\xCC\\xC3\\xF6': unknown unit", 0), 0u)
+        << rows[3];
+    EXPECT_EQ(rows[4]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["line"], i + 1);
+    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00мс': unknown unit '\\x00мс'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tirvalo-cli: -:4: '4\\xCC\\xC3\\xF6'"), std::string::npos) << r.err;
+}
+
+// Under --json every outcome is one JSON object on standard output.
+TEST(TirvaloCli, JsonForEveryOutcome) {
+    const struct {
+        const char* args;
+        const char* kind;  // the error's kind, or "" for a result
+        int code;
+    } cases[] = {
+        {"--json 4МГц 1мс", "UsageError", 2},
+        {"--json --bogus 4МГц 1мс 1мс", "UsageError", 2},
+        {"--json --c 4МГц 1мс 1мс", "UsageError", 2},
+        {"--json 4МГц 1,,5мс 1мс", "ConvertError", 1},
+        {"--json '' 1мс 1мс", "EmptyClock", 1},
+        {"--json decode 36 249 62", "", 0},
+        {"decode --json --clock 4МГц 36 249 62", "", 0},
+        {"--json decode 0x0C 0 0", "PrescalerCode11", 1},
+        {"--json decode 1 2", "UsageError", 2},
+        {"--json decode --clock 0МГц 36 249 62", "ZeroClock", 1},
+        {"--json --batch .", "Error", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = Invoke(c.args);
+        EXPECT_EQ(r.code, c.code);
+        const std::vector<nlohmann::json> rows = Rows(r.out);
+        ASSERT_EQ(rows.size(), 1u) << r.out;
+        if (*c.kind)
+            EXPECT_EQ(rows[0]["error"]["kind"], c.kind);
+        else
+            EXPECT_FALSE(rows[0].contains("error"));
+    }
+    const auto decoded = Rows(Invoke("--json decode --clock 4МГц 0x24 0xF9 0x3E").out).at(0);
+    EXPECT_EQ(decoded, nlohmann::json::parse(R"({"erase": false, "write": false, "prescaler": 4, "period_count": 249,
+        "duration_count": 250, "achieved": {"period": 0.001, "frequency": 1000.0, "duration": 0.00025,
+        "duty_ratio": 4.0}})"));
 }
 
 // The program against the core, entered as the window takes it.

@@ -1,0 +1,103 @@
+#include "command_line.h"
+
+#include "quantity.h"
+
+namespace tirvalo::cli {
+namespace {
+
+// The parser's words in its help and usage lines.
+const char* const kLabels[] = {
+    N_("Usage"),       N_("OPTIONS"), N_("SUBCOMMAND"), N_("SUBCOMMANDS"), N_("REQUIRED"),
+    N_("Positionals"), N_("TEXT"),    N_("Needs"),      N_("Excludes"),    N_("Env"),
+};
+
+// The parser's failures that this command line can meet.
+const char* const kParseErrors[] = {
+    N_("The following argument was not expected: %1"),
+    N_("The following arguments were not expected: %1"),
+    N_("%1 excludes %2"),
+    N_("%1 requires %2"),
+    N_("%1 is required"),
+    N_("%1: %2 required %3 missing"),
+    N_("Expected exactly %1 arguments to %2, got %3"),
+    N_("Expected at least %1 arguments to %2, got %3"),
+    N_("%1: At Most %2 required but received %3"),
+    N_("%1: too many inputs for a flag"),
+    N_("%1: Should be true/false or a number"),
+};
+
+void UseLabels(CLI::App& app) {
+    auto formatter = std::make_shared<CLI::Formatter>();
+    for (const char* label : kLabels) formatter->label(label, Tr(label));
+    formatter->column_width(24);
+    app.formatter(formatter);
+}
+
+}  // namespace
+
+bool MatchForm(const std::string& form, const std::string& text, std::vector<std::string>& args) {
+    args.clear();
+    size_t f = 0, t = 0;
+    while (f < form.size()) {
+        if (form[f] == '%' && f + 1 < form.size() && form[f + 1] >= '1' && form[f + 1] <= '9') {
+            f += 2;
+            const size_t next = form.find('%', f);
+            const std::string literal = form.substr(f, next == std::string::npos ? std::string::npos : next - f);
+            const size_t at = literal.empty() ? text.size() : text.find(literal, t);
+            if (at == std::string::npos) return false;
+            args.push_back(text.substr(t, at - t));
+            t = at;
+            continue;
+        }
+        if (t >= text.size() || text[t] != form[f]) return false;
+        ++f;
+        ++t;
+    }
+    return t == text.size();
+}
+
+Text TranslatedParseError(const CLI::ParseError& e) {
+    std::vector<std::string> args;
+    for (const char* form : kParseErrors)
+        if (MatchForm(form, e.what(), args)) return Text(form, args);
+    return Text("%1", {e.what()});
+}
+
+CLI::App* Describe(CLI::App& app, Options& o) {
+    app.name("tirvalo-cli");
+    app.description(
+        Tr("The three controller bytes of the pulse generator, as the Tirvalo window computes them.\n"
+           "Quantities are a number and a unit, joined or apart: 4МГц, \"4 MHz\", 1000мкс, 1.5ms.\n"
+           "The second one may be a frequency instead of a period."));
+    app.footer(Text(N_("Units: %1\n"
+                       "Separator: comma or full stop.\n"
+                       "Batch lines: CLOCK; PERIOD or FREQUENCY; DURATION[; erase][; write], one case a line,\n"
+                       "one JSON line out per line in; blank lines and lines starting with # are skipped.\n"
+                       "Exit codes: 0 done, 1 a refusal or an error (or a bad batch line), 2 a usage error."),
+                    {AcceptedUnits()})
+                   .Local());
+    UseLabels(app);
+    const std::string options = Tr("Options");
+    app.option_defaults()->group(options);
+    app.set_help_flag("-h,--help", Tr("Print this help message and exit"));
+    app.set_version_flag("--version", std::string("tirvalo-cli ") + TIRVALO_VERSION,
+                         Tr("Display program version information and exit"));
+    app.add_flag("--erase", o.erase, Tr("erase the controller's EEPROM data (bit 7 of byte 1)"));
+    app.add_flag("--write", o.write, Tr("write the data into the EEPROM (bit 6 of byte 1)"));
+    auto* json = app.add_flag("--json", o.json, Tr("every outcome as one JSON object"));
+    app.add_flag("--c", o.c, Tr("a C initializer: {0x24, 0xF9, 0x3E}"))->excludes(json);
+    app.add_option("--batch", o.batch, Tr("cases from FILE, one a line (- for standard input)"))->type_name(Tr("FILE"));
+    app.add_option("quantities", o.words, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"));
+    CLI::App* decode = app.add_subcommand("decode", Tr("what three bytes (decimal, or hex with 0x) set"));
+    decode->group(Tr("Subcommands"));
+    decode->set_help_flag("-h,--help", Tr("Print this help message and exit"));
+    decode->fallthrough();
+    decode->add_option("--clock", o.clock, Tr("the clock, to show the timing the bytes give"))
+        ->type_name(Tr("QUANTITY"))
+        ->group(options);
+    decode->add_option("bytes", o.bytes, Tr("B1 B2 B3"))->expected(3)->type_name(Tr("BYTE"))->group(options);
+    app.require_subcommand(0, 1);
+    return decode;
+}
+
+}  // namespace tirvalo::cli

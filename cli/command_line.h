@@ -1,0 +1,30 @@
+#pragma once
+// The program's options, their help in the user's language, and the
+// parser's own words and failures translated.
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "messages.h"
+
+namespace tirvalo::cli {
+
+struct Options {
+    std::vector<std::string> words, bytes;
+    bool erase = false, write = false, json = false, c = false;
+    std::string batch, clock;
+};
+
+// Sets up `app` to fill `o`; returns the decode subcommand.
+CLI::App* Describe(CLI::App& app, Options& o);
+
+// The parser's failure in English and in the user's language: its known
+// forms are matched with their variable parts kept, any other is passed on
+// as it is.
+Text TranslatedParseError(const CLI::ParseError& e);
+
+// Matches a form with %1 .. %9 in it (each up to the text that follows it
+// in the form): ("%1 excludes %2", "--c excludes --json") -> {"--c", "--json"}.
+bool MatchForm(const std::string& form, const std::string& text, std::vector<std::string>& args);
+
+}  // namespace tirvalo::cli

@@ -1,0 +1,74 @@
+#include "messages.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace tirvalo::cli {
+namespace {
+
+const char kDomain[] = "tirvalo-cli";
+
+// Where the catalogues are: beside the program first, so that a build tree
+// and any installed prefix find their own.
+std::string LocaleDir() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n > 0) {
+        std::string dir(path, static_cast<size_t>(n));
+        dir.erase(dir.rfind('/') + 1);
+        const std::string beside = dir + "../share/locale";
+        if (access(beside.c_str(), R_OK) == 0) return beside;
+    }
+    return TIRVALO_LOCALEDIR;
+}
+
+}  // namespace
+
+void InitMessages() {
+    std::setlocale(LC_ALL, "");
+    // Numbers are read and written by the program's own rules, never by the
+    // C library's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    bindtextdomain(kDomain, LocaleDir().c_str());
+    bind_textdomain_codeset(kDomain, "UTF-8");
+    textdomain(kDomain);
+}
+
+const char* Tr(const char* english) { return dgettext(kDomain, english); }
+
+std::string Fill(const std::string& format, const std::vector<std::string>& args) {
+    std::string out;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        if (format[i] == '%' && next >= '1' && next <= '9' && static_cast<size_t>(next - '1') < args.size()) {
+            out += args[static_cast<size_t>(next - '1')];
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::string Text::English() const { return Fill(format_, args_); }
+std::string Text::Local() const { return Fill(Tr(format_), local_); }
+
+Text SystemError(const std::string& what, int error) {
+    const char* english = strerrordesc_np(error);
+    return Text(N_("%1: %2"), {what, english ? english : "unknown error"}, {what, std::strerror(error)});
+}
+
+void Report(const std::string& text) {
+    std::fputs("tirvalo-cli: ", stderr);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace tirvalo::cli
