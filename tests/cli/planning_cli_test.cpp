@@ -133,8 +133,7 @@ TEST(PlanningCli, Invocations) {
         {"tolerance 4МГц 1000мкс 250мкс", "", "", "--ppm", 2},
         // calibrate: the real clock and the corrected bytes
         {"calibrate --measured 1002мкс 4МГц 1000мкс 250мкс", "", "Реальная частота: 3.99201596806387 МГц", "", 0},
-        {"calibrate --measured-duration 250мкс 4МГц 1000мкс 250мкс", "", "Исправленные байты: 24 F9 3E (те же)", "",
-         0},
+        {"calibrate --measured-duration 250мкс 4МГц 1000мкс 250мкс", "", "Исправленные байты: 24 F9 3E (те же)", "", 0},
         {"calibrate --measured 0мкс 4МГц 1000мкс 250мкс", "", "", "tirvalo-cli: ", 2},
         {"calibrate 4МГц 1000мкс 250мкс", "", "", "--measured", 2},
         {"calibrate --measured-duration 1мкс 4МГц 1000мкс 0мкс", "", "", "tirvalo-cli: ", 2},
