@@ -187,6 +187,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
         }
         sink.RowDone();
     }
+    if (search.Ranked.empty()) Report(Text(N_("every clock of the list is refused")).Local());
     // A failed write is reported by main.
     return sink.Flush() && !search.Ranked.empty() ? 0 : 1;
 }

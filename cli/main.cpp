@@ -22,6 +22,7 @@
 #include "output.h"
 #include "printable.h"
 #include "quantity.h"
+#include "single_extras.h"
 #include "subcommand.h"
 
 using namespace tirvalo::cli;
@@ -114,10 +115,17 @@ int Batch(const std::string& file) {
     return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, Printable(file)) ? 0 : 1;
 }
 
+// An option or quantity the chosen mode has no use for.
+void Unused(bool given, const char* what, const char* mode) {
+    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}));
+}
+
 int Single(const Options& o, Out& out) {
     const std::vector<std::string> q = JoinQuantities(o.words);
     if (q.size() != 3) throw UsageError(Text(N_("needs CLOCK PERIOD DURATION (see --help)")));
-    const auto outcome = Calculate({q[0], q[1], q[2], o.erase, o.write});
+    Unused(o.nearest && o.c, "--nearest", "--c");
+    const Case c{q[0], q[1], q[2], o.erase, o.write};
+    const auto outcome = Calculate(c);
     if (const auto* failure = std::get_if<tirvalo::cli::Failure>(&outcome)) {
         out.Failure(*failure);
         return 1;
@@ -125,19 +133,14 @@ int Single(const Options& o, Out& out) {
     const auto& result = std::get<Result>(outcome);
     std::string text;
     if (out.json()) {
-        tirvalo::SetDecimalSeparator(".");
-        text = JsonLine(JsonReport(result));
+        text = SingleJsonLine(result, c, o.nearest);
     } else {
         tirvalo::SetDecimalSeparator(LocaleSeparator());
-        text = o.c ? CInitializer(result) : TextReport(result);
+        text =
+            o.c ? CInitializerWithInputs(result, c) : TextReport(result) + (o.nearest ? NearestReport(result, c) : "");
     }
     std::cout << text;
     return 0;
-}
-
-// An option or quantity the chosen mode has no use for.
-void Unused(bool given, const char* what, const char* mode) {
-    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}));
 }
 
 int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning, const Options& o, Out& out) {
@@ -149,6 +152,7 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
         Unused(o.erase, "--erase before the subcommand", name);
         Unused(o.write, "--write before the subcommand", name);
         Unused(o.c, "--c", name);
+        Unused(o.nearest, "--nearest", name);
         return command.run(out.json());
     }
     if (decode.parsed()) {
@@ -157,6 +161,7 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
         Unused(o.erase, "--erase", "decode");
         Unused(o.write, "--write", "decode");
         Unused(o.c, "--c", "decode");
+        Unused(o.nearest, "--nearest", "decode");
         return Decode(o, out);
     }
     if (app.count("--batch") > 0) {
@@ -165,6 +170,7 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
         Unused(o.erase, "--erase", "--batch");
         Unused(o.write, "--write", "--batch");
         Unused(o.c, "--c", "--batch");
+        Unused(o.nearest, "--nearest", "--batch");
         return Batch(o.batch);
     }
     return Single(o, out);

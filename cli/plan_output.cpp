@@ -6,8 +6,6 @@
 
 namespace tirvalo::cli {
 
-const char* ProgramVersion() { return TIRVALO_VERSION; }
-
 NumberStyle LocaleNumberStyle() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
@@ -16,45 +14,39 @@ NumberStyle LocaleNumberStyle() {
     return style;
 }
 
-const std::string& Inputs::JsonMembers() const {
-    if (!json_.empty()) return json_;
-    JsonWriter w(json_);
+std::string Inputs::InputMember() const {
+    std::string out;
+    JsonWriter w(out);
     w.BeginObject();
     w.Key("input");
     w.BeginObject();
-    for (const auto& [name, text] : texts_) {
-        w.Key(name);
-        w.String(text);
-    }
-    for (const auto& [name, texts] : lists_) {
-        w.Key(name);
-        w.BeginArray();
-        for (const std::string& t : texts) w.String(t);
-        w.EndArray();
+    for (const Item& item : items_) {
+        w.Key(item.name);
+        if (item.list) w.BeginArray();
+        for (const std::string& t : item.texts) w.String(t);
+        if (item.list) w.EndArray();
     }
     w.Key("erase");
     w.Bool(erase_);
     w.Key("write");
     w.Bool(write_);
     w.EndObject();
-    w.Key("version");
-    w.String(ProgramVersion());
     w.EndObject();
-    // Members only: without the braces of the object they were written in.
-    json_ = json_.substr(1, json_.size() - 2);
+    // The member alone, without the braces of the object it was written in.
+    return out.substr(1, out.size() - 2);
+}
+
+const std::string& Inputs::JsonMembers() const {
+    if (json_.empty()) json_ = InputMember() + ",\"version\":\"" + ProgramVersion() + "\"";
     return json_;
 }
 
 std::string Inputs::Line() const {
     std::string line = std::string("tirvalo-cli ") + ProgramVersion() + " " + command_ + ":";
     const char* separator = " ";
-    for (const auto& [name, text] : texts_) {
-        line += separator + name + " " + text;
-        separator = ", ";
-    }
-    for (const auto& [name, texts] : lists_) {
-        line += separator + name;
-        for (const std::string& t : texts) line += " " + t;
+    for (const Item& item : items_) {
+        line += separator + item.name;
+        for (const std::string& t : item.texts) line += " " + t;
         separator = ", ";
     }
     if (erase_) line += std::string(separator) + "erase", separator = ", ";
@@ -163,6 +155,7 @@ std::string FrequencyWithUnit(double hertz, const NumberStyle& style) {
 }
 
 std::string RoughTimeWithUnit(double seconds, const NumberStyle& style) {
+    if (seconds == 0) return "0";
     const tirvalo::TimeText t = FormatRoughTime(seconds, style);
     return t.number + " " + t.unit;
 }

@@ -11,13 +11,12 @@
 #include "evaluation.h"
 #include "json_writer.h"
 #include "number_text.h"
+#include "version.h"
 
 namespace tirvalo::cli {
 
 enum class Format { Text, Json, Csv };
 
-// The program's version, as --version prints it without the name.
-const char* ProgramVersion();
 // The decimal symbol of the user's locale, for texts a person reads.
 NumberStyle LocaleNumberStyle();
 
@@ -25,14 +24,16 @@ NumberStyle LocaleNumberStyle();
 class Inputs {
 public:
     Inputs(std::string command, bool erase, bool write) : command_(std::move(command)), erase_(erase), write_(write) {}
-    void Add(std::string name, std::string text) { texts_.emplace_back(std::move(name), std::move(text)); }
+    void Add(std::string name, std::string text) { items_.push_back({std::move(name), {std::move(text)}, false}); }
     void Add(std::string name, std::vector<std::string> texts) {
-        lists_.emplace_back(std::move(name), std::move(texts));
+        items_.push_back({std::move(name), std::move(texts), true});
     }
 
     // "input":{...},"version":"1.0.0" as members of the row being written,
     // written once and copied into every row.
     const std::string& JsonMembers() const;
+    // "input":{...} alone.
+    std::string InputMember() const;
     // "tirvalo-cli 1.0.0 sweep: clock 4МГц, period 200мкс 5000мкс 100мкс,
     // duration 100мкс, erase", for a CSV comment line and a table's title.
     std::string Line() const;
@@ -40,8 +41,12 @@ public:
 private:
     std::string command_;
     bool erase_, write_;
-    std::vector<std::pair<std::string, std::string>> texts_;
-    std::vector<std::pair<std::string, std::vector<std::string>>> lists_;
+    struct Item {
+        std::string name;
+        std::vector<std::string> texts;
+        bool list;  // a JSON array, even of one text
+    };
+    std::vector<Item> items_;
     mutable std::string json_;
 };
 // Appends the input and version members to a row (after its last member).
@@ -63,6 +68,7 @@ void BytesCsv(CsvWriter& w, const ControllerBytes& bytes);
 // Texts for a person in the style given.
 std::string TimeWithUnit(double seconds, const NumberStyle& style);
 std::string FrequencyWithUnit(double hertz, const NumberStyle& style);
+// "0" for zero: a deviation of nothing has no unit.
 std::string RoughTimeWithUnit(double seconds, const NumberStyle& style);
 std::string PrescalerText(int prescaler);  // "1:4"
 // A multi-line message on one line, its line breaks turned into blanks.

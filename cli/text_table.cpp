@@ -30,6 +30,8 @@ void TextTable::Cell(std::string_view text) {
 }
 
 void TextTable::EndRow() {
+    // An empty last cell leaves no blanks behind.
+    while (!out_.empty() && out_.back() == ' ') out_.pop_back();
     out_ += '\n';
     next_ = 0;
     pending_ = 0;
