@@ -17,12 +17,12 @@ std::variant<Calibration, ErrorReport> Calibrate(const CalibrationInput& in) {
     if (in.What == Measured::Duration && c.Duration == 0)
         return ErrorReport{ErrorKind::NoDurationCount,
                            "Длительность нельзя измерить: счёт длительности загруженных байтов равен нулю"};
-    const Extended periodCycles = Extended(4) * c.Prescaler * (c.Period + 1);
-    Extended real = 0;
+    const Extended periodCycles = Extended(4) * Extended(c.Prescaler) * Extended(c.Period + 1);
+    Extended real(0);
     switch (in.What) {
         case Measured::Period: real = periodCycles / in.Value; break;
         case Measured::Frequency: real = periodCycles * in.Value; break;
-        case Measured::Duration: real = static_cast<Extended>(c.Duration) * c.Prescaler / in.Value; break;
+        case Measured::Duration: real = Extended(c.Duration) * Extended(c.Prescaler) / in.Value; break;
     }
     Calibration cal;
     try {

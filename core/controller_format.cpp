@@ -19,13 +19,13 @@ int PrescalerCode(int prescaler) {
 }
 
 bool IsEncodable(const Counts& c) {
-    return PrescalerCode(c.Prescaler) >= 0 && c.Period >= 0 && c.Period <= 255 && c.Duration >= 0 &&
-           c.Duration <= 1023;
+    return PrescalerCode(c.Prescaler) >= 0 && c.Period >= 0 && c.Period <= 255 && c.Duration >= 0 && c.Duration <= 1023;
 }
 
 ControllerBytes EncodeControllerData(const Counts& c, bool erase, bool write) {
     if (!IsEncodable(c)) throw std::invalid_argument("counts beyond the controller data format");
-    const unsigned control = (erase ? 0x80u : 0u) | (write ? 0x40u : 0u) | (static_cast<unsigned>(c.Duration) & 3u) << 4 |
+    const unsigned control = (erase ? 0x80u : 0u) | (write ? 0x40u : 0u) |
+                             (static_cast<unsigned>(c.Duration) & 3u) << 4 |
                              static_cast<unsigned>(PrescalerCode(c.Prescaler)) << 2;
     return {static_cast<std::uint8_t>(control), static_cast<std::uint8_t>(c.Period),
             static_cast<std::uint8_t>(c.Duration >> 2)};

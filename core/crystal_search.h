@@ -16,8 +16,8 @@
 //   Refused, in list order, each with its report.
 // Example: 1000 мкс, 250 мкс over the shipped list: 8 exact clocks ranked
 // first, lowest first (1, 2, 4, 4,096, 6,144, 8, 12,288 and 16 МГц); then 5
-// and 10 МГц (score 0.0016: 998,4 мкс and 249,6 мкс at 5 МГц), 1,8432 МГц before 3,6864 МГц (equal scores, lower clock
-// first), ...; 18,432 МГц and up are refused (PeriodTooLong), in list order.
+// and 10 МГц (score 0.0016 to six digits: 998,4 мкс and 249,6 мкс at 5 МГц), 1,8432 МГц before 3,6864 МГц (equal
+// scores, lower clock first), ...; 18,432 МГц and up are refused (PeriodTooLong), in list order.
 #include <vector>
 
 #include "clock_list.h"

@@ -3,9 +3,10 @@
 namespace tirvalo {
 namespace {
 
-std::string& Separator() {
-    static std::string separator = ".";
-    return separator;
+// Kept as a style, so that the calls without one pass it on without a copy.
+NumberStyle& Current() {
+    static NumberStyle style(".");
+    return style;
 }
 
 bool IsOneUtf8Character(const std::string& s) {
@@ -20,15 +21,13 @@ bool IsOneUtf8Character(const std::string& s) {
 
 }  // namespace
 
-void SetDecimalSeparator(const std::string& separator) {
-    Separator() = IsOneUtf8Character(separator) ? separator : std::string(".");
-}
+void SetDecimalSeparator(const std::string& separator) { Current() = NumberStyle(separator); }
 
 NumberStyle::NumberStyle(const std::string& separator)
     : separator_(IsOneUtf8Character(separator) ? separator : std::string(".")) {}
 
-NumberStyle CurrentNumberStyle() { return NumberStyle(Separator()); }
+const NumberStyle& CurrentNumberStyle() { return Current(); }
 
-const std::string& DecimalSeparator() { return Separator(); }
+const std::string& DecimalSeparator() { return Current().Separator(); }
 
 }  // namespace tirvalo

@@ -35,20 +35,20 @@ enum class ErrorKind {
     // The window refuses an empty clock text: "Тактовую частоту введи!".
     EmptyClock,
     // Usage errors.
-    MissingUnit,     // a quantity text without a unit
-    UnknownUnit,     // a unit text that is none of UnitTexts()
-    WrongUnitKind,   // a time where a frequency belongs, or the reverse
-    BadByte,         // a byte text that is no byte 0..255
-    NotFinite,       // a planning input that is infinite or not a number
-    BadStep,         // a sweep step of zero or less
-    StopBeforeStart, // a sweep stop below its start
-    TooManyRows,     // a sweep longer than kMaxSweepRows
-    BadDutyRatio,    // a fixed duty ratio of zero or less
-    BadPpm,          // a tolerance outside 0 <= p < 10^6
-    BadMeasured,     // a measured period, frequency or duration of zero or less
-    NoDurationCount, // a measured duration where the loaded W is 0
-    BadClockList,    // a clock list line that is no frequency
-    EmptyClockList,  // a clock list without a clock
+    MissingUnit,      // a quantity text without a unit
+    UnknownUnit,      // a unit text that is none of UnitTexts()
+    WrongUnitKind,    // a time where a frequency belongs, or the reverse
+    BadByte,          // a byte text that is no byte 0..255
+    NotFinite,        // a planning input that is infinite or not a number
+    BadStep,          // a sweep step of zero or less
+    StopBeforeStart,  // a sweep stop below its start
+    TooManyRows,      // a sweep longer than kMaxSweepRows
+    BadDutyRatio,     // a fixed duty ratio of zero or less
+    BadPpm,           // a tolerance outside 0 <= p < 10^6
+    BadMeasured,      // a measured period, frequency or duration of zero or less
+    NoDurationCount,  // a measured duration where the loaded W is 0
+    BadClockList,     // a clock list line that is no frequency
+    EmptyClockList,   // a clock list without a clock
 };
 
 // The name of the kind, as written in JSON: "ZeroClock", "BadStep", ...

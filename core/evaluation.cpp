@@ -31,11 +31,25 @@ WantedValues WantedOf(double T, double D) {
     return w;
 }
 
-template <typename Of>
-Deviations DeviationsOf(const AchievedTiming& a, const WantedValues& w, Of of) {
-    Deviations d{of(a.Period, w.Period), of(a.Duration, w.Duration), std::nullopt, std::nullopt};
-    if (w.Frequency) d.Frequency = of(a.Frequency, *w.Frequency);
-    if (w.DutyRatio && a.DutyRatio) d.DutyRatio = of(*a.DutyRatio, *w.DutyRatio);
+Deviations DeviationsOf(const AchievedTiming& a, const WantedValues& w) {
+    Deviations d{DeviationOf(a.Period, w.Period), DeviationOf(a.Duration, w.Duration), std::nullopt, std::nullopt};
+    if (w.Frequency) d.Frequency = DeviationOf(a.Frequency, *w.Frequency);
+    if (w.DutyRatio && a.DutyRatio) d.DutyRatio = DeviationOf(*a.DutyRatio, *w.DutyRatio);
+    return d;
+}
+
+// ShownDeviationOf for each, from the exact figures already formed: zero
+// where it is rounding noise, the exact deviation otherwise.
+Deviation Shown(const Deviation& exact, double achieved, double wanted) {
+    if (!IsRoundingNoise(achieved, wanted)) return exact;
+    return {0.0, exact.Relative ? std::optional<double>(0.0) : std::nullopt};
+}
+
+Deviations ShownOf(const Deviations& exact, const AchievedTiming& a, const WantedValues& w) {
+    Deviations d{Shown(exact.Period, a.Period, w.Period), Shown(exact.Duration, a.Duration, w.Duration), std::nullopt,
+                 std::nullopt};
+    if (exact.Frequency) d.Frequency = Shown(*exact.Frequency, a.Frequency, *w.Frequency);
+    if (exact.DutyRatio) d.DutyRatio = Shown(*exact.DutyRatio, *a.DutyRatio, *w.DutyRatio);
     return d;
 }
 
@@ -45,8 +59,8 @@ BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedVal
     o.Count = CountsOf(s);
     o.Bytes = BytesOf(s);
     o.Achieved = Achieve(o.Count, F);
-    o.Exact = DeviationsOf(o.Achieved, w, DeviationOf);
-    o.Shown = DeviationsOf(o.Achieved, w, ShownDeviationOf);
+    o.Exact = DeviationsOf(o.Achieved, w);
+    o.Shown = ShownOf(o.Exact, o.Achieved, w);
     return o;
 }
 
@@ -93,7 +107,7 @@ std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool era
         s.ControlByte = bytes[0];
         s.PeriodByte = bytes[1];
         s.DurationByte = bytes[2];
-        s.MaxPeriod = RoundToDouble(Extended(1024) * counts.Prescaler / F);
+        s.MaxPeriod = RoundToDouble(Extended(1024) * Extended(counts.Prescaler) / F);
         s.DurationStep = RoundToDouble(static_cast<Extended>(counts.Prescaler) / F);
         return OutcomeOfSettings(s, F, WantedOf(T, D));
     } catch (const std::invalid_argument&) {

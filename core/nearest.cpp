@@ -21,9 +21,9 @@ int NearestWithin(double q, int last) {
 Counts NearestCounts(double F, double T, double D, int prescaler) {
     // The calculation's own quotients, rounded where it rounds them.
     const double t = static_cast<double>(static_cast<Extended>(T) * F);
-    const double x = static_cast<double>(static_cast<Extended>(t) / (4 * prescaler) - Extended(1));
+    const double x = static_cast<double>(static_cast<Extended>(t) / Extended(4 * prescaler) - Extended(1));
     const double d = static_cast<double>(static_cast<Extended>(D) * F);
-    const double y = static_cast<double>(static_cast<Extended>(d) / prescaler);
+    const double y = static_cast<double>(static_cast<Extended>(d) / Extended(prescaler));
     return {prescaler, NearestWithin(x, 255), NearestWithin(y, 1023)};
 }
 

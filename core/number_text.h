@@ -55,7 +55,7 @@ private:
     std::string separator_;
 };
 // The window's separator in force, as a style.
-NumberStyle CurrentNumberStyle();
+const NumberStyle& CurrentNumberStyle();
 
 // The decimal separator in force for ParseNumber and FormatNumber: one
 // character (UTF-8), "." unless set otherwise. A value that is not exactly

@@ -32,7 +32,10 @@ QuantityParts SplitQuantity(std::string_view raw) {
     std::size_t unitLength = 0;
     for (const UnitTextEntry* e = UnitTextsBegin(); e != UnitTextsEnd(); ++e) {
         const std::size_t length = std::strlen(e->Text);
-        if (length > unitLength && EndsWith(text, e->Text)) {
+        if (length <= unitLength || !EndsWith(text, e->Text)) continue;
+        // Only a whole word: "furlongs" does not end in seconds.
+        const std::size_t before = text.size() - length;
+        if (before == 0 || IsNumberCharacter(text[before - 1]) || IsBlank(text[before - 1])) {
             unitLength = length;
             parts.Of = e->Of;
         }
@@ -58,9 +61,9 @@ ErrorReport UnitErrorOf(std::string_view text, const QuantityParts& parts) {
 }
 
 ErrorReport WrongUnitKindOf(std::string_view text, UnitKind wanted) {
-    return {ErrorKind::WrongUnitKind, "«" + EscapeForMessage(TrimBlanks(text)) + "»: нужна единица " +
-                                          (wanted == UnitKind::Frequency ? "частоты (МГц, кГц, Гц)"
-                                                                         : "времени (мкс, мс, с)")};
+    return {ErrorKind::WrongUnitKind,
+            "«" + EscapeForMessage(TrimBlanks(text)) + "»: нужна единица " +
+                (wanted == UnitKind::Frequency ? "частоты (МГц, кГц, Гц)" : "времени (мкс, мс, с)")};
 }
 
 std::variant<double, ErrorReport> ReadNumberEitherSeparator(const std::string& numberText) {

@@ -4,10 +4,12 @@
 //
 // Reading a text:
 // 1. Blanks (space, tab, CR, LF) at either end are dropped.
-// 2. The unit is the longest text of UnitTexts() that the rest ends with
-//    ("1мкс" ends with "с" and with "мкс": microseconds). If none fits, the
-//    unit text is the trailing run of bytes that are no digit, blank, sign,
-//    "," or "." (empty: MissingUnit; otherwise UnknownUnit, quoting it).
+// 2. The unit is the longest text of UnitTexts() that the rest ends with,
+//    standing alone: after a digit, blank, sign, "," or "." or at the start
+//    ("1мкс" ends with "с" and with "мкс": microseconds; "5 furlongs" ends
+//    with no unit). If none fits, the unit text is the trailing run of bytes
+//    that are no digit, blank, sign, "," or "." (empty: MissingUnit;
+//    otherwise UnknownUnit, quoting it).
 // 3. The number text is what stands before the unit, without blanks at its
 //    end. It is read by ParseNumber with "," as the separator if its first
 //    "," comes before its first "." (or it has no "."), else with "."; the

@@ -39,7 +39,8 @@ double Sweep::WantedAt(std::uint64_t k) const { return WantedUnchecked(spec_, k)
 std::variant<Sweep, ErrorReport> Sweep::Make(const SweepSpec& spec) {
     for (double v : {spec.F, spec.Start, spec.Stop, spec.Step, spec.Fixed})
         if (!std::isfinite(v))
-            return Usage(ErrorKind::NotFinite, "Частота, начало, конец, шаг и длительность должны быть конечными числами");
+            return Usage(ErrorKind::NotFinite,
+                         "Частота, начало, конец, шаг и длительность должны быть конечными числами");
     if (!(spec.Step > 0)) return Usage(ErrorKind::BadStep, "Шаг развёртки должен быть больше нуля");
     if (spec.Stop < spec.Start) return Usage(ErrorKind::StopBeforeStart, "Конец развёртки меньше её начала");
     if (spec.Holds == SweepHolds::DutyRatio && !(spec.Fixed > 0))
@@ -91,7 +92,7 @@ Extended Sweep::ProductAt(std::uint64_t k) const {
     } else {
         if (!(V > 0)) return Extended(-1);
         const double reciprocal = static_cast<double>(Extended(1) / V);
-        if (std::isinf(reciprocal)) return std::numeric_limits<Extended>::infinity();
+        if (std::isinf(reciprocal)) return Extended(std::numeric_limits<double>::infinity());
         T = reciprocal;
     }
     if (T < 0) return Extended(-1);
@@ -179,7 +180,7 @@ SweepCursor::SweepCursor(const Sweep& sweep, std::uint64_t first) : sweep_(sweep
         const int span = sweep.SpanOf(first);
         if (span >= 0 && sweep.EarlierSpanHasBytes(span)) {
             haveEarlier_ = true;
-            earlierPrescaler_ = -1;  // differs from every prescaler
+            earlierPrescaler_ = -1;              // differs from every prescaler
             earlierBytes_ = {0xFF, 0xFF, 0xFF};  // byte 1 never has both low bits set
         }
     }

@@ -25,8 +25,9 @@
 //   (StopBeforeStart), a duty ratio <= 0 (BadDutyRatio), more than
 //   kMaxSweepRows rows (TooManyRows). A zero or negative clock or duration
 //   is no usage error: the rows carry the calculation's refusal.
-// Cost: Make finds the row count and the rows where the prescaler can
-// change by bisection (about 3 * 64 cheap steps, no row evaluated twice);
+// Cost: Make finds the row count and the rows where the prescaler changes
+// by bisection (five searches of about 30 steps, each step one product
+// T*F) and evaluates at most three rows, one per prescaler;
 // Row(k) then evaluates row k and at most row k - 1, whatever k is: the
 // prescaler only moves one way along a sweep, and within one prescaler
 // the rows that the duration refuses lie at one end, so the nearest earlier
@@ -34,11 +35,11 @@
 // Make has already looked at. SweepCursor walks rows in order at one
 // evaluation each.
 // Example: 4 МГц, period 200..5000 мкс step 1 мкс, duration 100 мкс: 4801
-// rows; row 0 wants 200 мкс (P 1, bytes 00 C7 64). Row 56 wants a period a
-// hair below 256 мкс (200 мкс + 56 * 1 мкс in binary), so P stays 1 there:
-// the prescaler changes to 4 at row 57 (257 мкс, bytes 04 3F 19) and to 16
-// at row 825 (1025 мкс, 18 3F 06); from row 3897 (4097 мкс) on every row is
-// PeriodTooLong.
+// rows; row 0 wants 200 мкс (P 1, bytes 00 C7 64). Row 56 wants 256 мкс,
+// whose double lies a hair below 256e-6, so T*F stays below 1024 and P 1
+// (with N 255): the prescaler changes to 4 at row 57 (257 мкс, bytes 04 3F
+// 19) and to 16 at row 825 (1025 мкс, 18 3F 06); 4096 мкс likewise keeps
+// P 16, and from row 3897 (4097 мкс) on every row is PeriodTooLong.
 #include <cstdint>
 #include <variant>
 

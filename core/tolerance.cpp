@@ -11,8 +11,9 @@ std::variant<ToleranceBand, ErrorReport> ClockTolerance(const Counts& counts, bo
                                                         double T, double D, double ppm) {
     if (!(ppm >= 0 && ppm < 1e6))
         return ErrorReport{ErrorKind::BadPpm, "Допуск частоты должен быть от 0 до 1000000 ppm (без миллиона)"};
-    if (!std::isfinite(F) || !(F > 0))
-        return ErrorReport{ErrorKind::NotFinite, "Тактовая частота должна быть конечным числом больше нуля"};
+    if (!std::isfinite(F)) return ErrorReport{ErrorKind::NotFinite, "Тактовая частота должна быть конечным числом"};
+    if (F == 0) return ReportOf(Refusal::ZeroClock);
+    if (F < 0) return ReportOf(Refusal::NegativeValue);
     if (!IsEncodable(counts)) return ErrorReport{ErrorKind::BadByte, "Счёты вне формата байтов управления"};
     ToleranceBand band;
     band.Count = counts;

@@ -11,8 +11,8 @@
 // - Low is the slower clock, so it has the longer period: the period band
 //   is [High.Achieved.Period, Low.Achieved.Period];
 // - usage errors: p not finite or outside 0 <= p < 10^6 (BadPpm), F not
-//   finite or not above 0 (NotFinite / the calculation's refusal through
-//   ToleranceFor).
+//   finite (NotFinite), counts the format cannot hold (BadByte); a zero or
+//   negative F is the calculation's refusal (ZeroClock, NegativeValue).
 // Example: 4 МГц, 1000 мкс, 250 мкс (24 F9 3E), ±50 ppm: clocks 3999800 and
 // 4000200 Hz; periods 1000.05000250013 мкс and 999.950002499875 мкс.
 #include <variant>

@@ -11,13 +11,13 @@ constexpr Unit kMicro{UnitKind::Time, 0}, kMilli{UnitKind::Time, 1}, kSecond{Uni
 constexpr Unit kMega{UnitKind::Frequency, 0}, kKilo{UnitKind::Frequency, 1}, kHertz{UnitKind::Frequency, 2};
 
 const UnitTextEntry kTexts[] = {
-    {"мкс", kMicro}, {"мс", kMilli},  {"с", kSecond},  // selector items, Cyrillic с
-    {"мкc", kMicro}, {"мc", kMilli},  {"c", kSecond},  // result units, Latin c
-    {"us", kMicro},  {"ms", kMilli},  {"s", kSecond},  //
-    {"µs", kMicro},  {"μs", kMicro},                   // micro sign, Greek mu
-    {"МГц", kMega},  {"кГц", kKilo},  {"Гц", kHertz},  //
-    {"Мгц", kMega},                                    // the pulse-frequency selector's
-    {"MHz", kMega},  {"kHz", kKilo},  {"Hz", kHertz},
+    {"мкс", kMicro}, {"мс", kMilli}, {"с", kSecond},  // selector items, Cyrillic с
+    {"мкc", kMicro}, {"мc", kMilli}, {"c", kSecond},  // result units, Latin c
+    {"us", kMicro},  {"ms", kMilli}, {"s", kSecond},  //
+    {"µs", kMicro},  {"μs", kMicro},                  // micro sign, Greek mu
+    {"МГц", kMega},  {"кГц", kKilo}, {"Гц", kHertz},  //
+    {"Мгц", kMega},                                   // the pulse-frequency selector's
+    {"MHz", kMega},  {"kHz", kKilo}, {"Hz", kHertz},
 };
 
 }  // namespace

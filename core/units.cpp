@@ -1,6 +1,7 @@
 #include "units.h"
 
 #include "errors.h"
+#include "unit_table.h"
 
 namespace tirvalo {
 
@@ -10,24 +11,17 @@ int UnitFromSelection(int itemIndex) {
     return 2;
 }
 
+// The factors are the unit table's: the extended values nearest 10^-6 and
+// 10^-3, not the doubles, since the timer bytes truncate and the last bit of
+// a period matters. Seconds and hertz pass unchanged.
 double ToSeconds(double value, TimeUnit unit) {
-    // The extended factors, not the doubles nearest 1e-6 and 1e-3: the
-    // timer bytes truncate, so the last bit of a period matters.
-    switch (unit) {
-        case TimeUnit::Microsecond: return RoundToDouble(value * 1e-6L);
-        case TimeUnit::Millisecond: return RoundToDouble(value * 1e-3L);
-        case TimeUnit::Second: break;
-    }
-    return value;
+    if (unit == TimeUnit::Second) return value;
+    return RoundToDouble(value * UnitFactor(UnitOf(unit)));
 }
 
 double ToHertz(double value, FrequencyUnit unit) {
-    switch (unit) {
-        case FrequencyUnit::Megahertz: return RoundToDouble(value * 1e6L);
-        case FrequencyUnit::Kilohertz: return RoundToDouble(value * 1e3L);
-        case FrequencyUnit::Hertz: break;
-    }
-    return value;
+    if (unit == FrequencyUnit::Hertz) return value;
+    return RoundToDouble(value * UnitFactor(UnitOf(unit)));
 }
 
 }  // namespace tirvalo
