@@ -12,8 +12,8 @@
 #include "json_writer.h"
 #include "messages.h"
 #include "output.h"
-#include "printable.h"
 #include "quantity.h"
+#include "quoted_text.h"
 #include "row_sink.h"
 
 namespace tirvalo::cli {
@@ -41,7 +41,7 @@ Case CaseOf(const std::string& line) {
         else if (flag == "write")
             c.write = true;
         else if (!flag.empty())
-            throw UsageError(Text(N_("unknown flag '%1' (erase, write)"), {Printable(flag)}));
+            throw UsageError(Text(N_("unknown flag '%1' (erase, write)"), {tirvalo::EscapeForMessage(flag)}));
     }
     return c;
 }
@@ -103,7 +103,7 @@ bool AppendRow(std::string& out, const std::string& trimmed, long long number, s
         localMessage = e.Local();
     } catch (const std::exception& e) {
         out.resize(start);
-        localMessage = Printable(e.what());
+        localMessage = tirvalo::EscapeForMessage(e.what());
         JsonWriter again(out);
         WriteFailureJson(again, {"InternalError", localMessage}, number);
     } catch (...) {

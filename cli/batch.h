@@ -10,8 +10,8 @@ namespace tirvalo::cli {
 
 // The JSON row of one line (one object, its "line" member the number
 // given, no line end), or none for a blank line or one starting with '#'.
-// Any bytes give a row; texts quoted from the line are made printable
-// (printable.h). Never throws.
+// Any bytes give a row; texts quoted from the line are escaped
+// (EscapeForMessage). Never throws.
 struct Row {
     std::string json;
     std::string localMessage;  // for standard error, when the line failed

@@ -3,8 +3,8 @@
 #include "conversions.h"
 #include "errors.h"
 #include "number_text.h"
-#include "printable.h"
 #include "quantity.h"
+#include "quoted_text.h"
 
 using namespace tirvalo;
 
@@ -26,15 +26,16 @@ const char kEmptyClock[] = "Тактовую частоту введи!";
 void ExpectKind(const Quantity& q, const QuantityText& text, bool frequency, const char* what) {
     if (q.isFrequency == frequency) return;
     throw UsageError(Text(frequency ? N_("%1 '%2' needs a frequency unit") : N_("%1 '%2' needs a time unit"),
-                          {Tr(what), Printable(text.whole)}));
+                          {what, tirvalo::EscapeForMessage(text.whole)},
+                          {Tr(what), tirvalo::EscapeForMessage(text.whole)}));
 }
 
 // The period the window's period field shows after the frequency was typed
 // into its own field: the reciprocal, written as text and read back.
 Quantity PeriodFromFrequency(const Quantity& f) {
     const Period p = FrequencyToPeriod(f.value, FrequencyUnitAt(f.unit));
-    SetDecimalSeparator(".");
-    return {ParseNumber(FormatNumber(p.value)), false, static_cast<int>(p.unit)};
+    const NumberStyle style(".");
+    return {ParseNumber(FormatNumber(p.value, style), style), false, static_cast<int>(p.unit)};
 }
 
 // In the window's order: the clock's text, its number, the zero clock, its

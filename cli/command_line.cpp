@@ -82,6 +82,8 @@ CLI::App* Describe(CLI::App& app, Options& o) {
     app.set_help_flag("-h,--help", Tr("Print this help message and exit"));
     app.set_version_flag("--version", std::string("tirvalo-cli ") + TIRVALO_VERSION,
                          Tr("Display program version information and exit"));
+    // Hidden: help2man's input; the page has the notes as sections.
+    app.add_flag("--help-for-man", o.helpForMan)->group("");
     app.add_flag("--erase", o.erase, Tr("erase the controller's EEPROM data (bit 7 of byte 1)"));
     app.add_flag("--write", o.write, Tr("write the data into the EEPROM (bit 6 of byte 1)"));
     auto* json = app.add_flag("--json", o.json, Tr("every outcome as one JSON object"));

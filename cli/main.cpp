@@ -20,8 +20,8 @@
 #include "messages.h"
 #include "number_text.h"
 #include "output.h"
-#include "printable.h"
 #include "quantity.h"
+#include "quoted_text.h"
 #include "single_extras.h"
 #include "subcommand.h"
 
@@ -31,12 +31,12 @@ namespace {
 
 // Results on standard output are written with the decimal symbol of the
 // user's locale, as the window writes them; JSON always with the full stop.
-std::string LocaleSeparator() {
+tirvalo::NumberStyle LocaleStyle() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
     const std::string separator = point && *point ? point : ".";
     std::setlocale(LC_NUMERIC, "C");
-    return separator;
+    return tirvalo::NumberStyle(separator);
 }
 
 // What was asked for on the command line, whatever the mode: JSON under
@@ -67,7 +67,7 @@ int ByteValue(const std::string& text) {
         if (hex) used += 2;
     } catch (const std::exception&) {}
     if (used != text.size() || value < 0 || value > 255)
-        throw UsageError(Text(N_("'%1' is no byte: 0..255, or 0x00..0xFF"), {Printable(text)}));
+        throw UsageError(Text(N_("'%1' is no byte: 0..255, or 0x00..0xFF"), {tirvalo::EscapeForMessage(text)}));
     return value;
 }
 
@@ -98,8 +98,7 @@ int Decode(const Options& o, Out& out) {
         const std::string line = JsonLine(JsonDecode(d, F));
         std::cout << line;
     } else {
-        tirvalo::SetDecimalSeparator(LocaleSeparator());
-        const std::string text = DecodeReport(d, F);
+        const std::string text = DecodeReport(d, F, LocaleStyle());
         std::cout << text;
     }
     return 0;
@@ -108,16 +107,16 @@ int Decode(const Options& o, Out& out) {
 int Batch(const std::string& file) {
     if (file == "-") return RunBatch(std::cin, std::cout, 0, "-") ? 0 : 1;
     struct stat st {};
-    if (stat(file.c_str(), &st) != 0) throw RunError(SystemError(Printable(file), errno));
-    if (S_ISDIR(st.st_mode)) throw RunError(SystemError(Printable(file), EISDIR));
+    if (stat(file.c_str(), &st) != 0) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
+    if (S_ISDIR(st.st_mode)) throw RunError(SystemError(tirvalo::EscapeForMessage(file), EISDIR));
     std::ifstream in(file);
-    if (!in) throw RunError(SystemError(Printable(file), errno));
-    return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, Printable(file)) ? 0 : 1;
+    if (!in) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
+    return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, tirvalo::EscapeForMessage(file)) ? 0 : 1;
 }
 
 // An option or quantity the chosen mode has no use for.
 void Unused(bool given, const char* what, const char* mode) {
-    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}));
+    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}, {Tr(what), mode}));
 }
 
 int Single(const Options& o, Out& out) {
@@ -135,28 +134,33 @@ int Single(const Options& o, Out& out) {
     if (out.json()) {
         text = SingleJsonLine(result, c, o.nearest);
     } else {
-        tirvalo::SetDecimalSeparator(LocaleSeparator());
-        text =
-            o.c ? CInitializerWithInputs(result, c) : TextReport(result) + (o.nearest ? NearestReport(result, c) : "");
+        const tirvalo::NumberStyle style = LocaleStyle();
+        text = o.c ? CInitializerWithInputs(result, c)
+                   : TextReport(result, style) + (o.nearest ? NearestReport(result, c, style) : "");
     }
     std::cout << text;
     return 0;
 }
 
 int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning, const Options& o, Out& out) {
+    if (o.helpForMan) {
+        app.footer("");
+        std::cout << app.help();
+        return 0;
+    }
     for (const Subcommand& command : planning) {
         if (!command.command->parsed()) continue;
         const char* name = command.command->get_name().c_str();
-        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", name);
+        Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), name);
         Unused(!o.batch.empty(), "--batch", name);
-        Unused(o.erase, "--erase before the subcommand", name);
-        Unused(o.write, "--write before the subcommand", name);
+        Unused(o.erase, "--erase", name);
+        Unused(o.write, "--write", name);
         Unused(o.c, "--c", name);
         Unused(o.nearest, "--nearest", name);
         return command.run(out.json());
     }
     if (decode.parsed()) {
-        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", "decode");
+        Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "decode");
         Unused(!o.batch.empty(), "--batch", "decode");
         Unused(o.erase, "--erase", "decode");
         Unused(o.write, "--write", "decode");
@@ -166,7 +170,7 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
     }
     if (app.count("--batch") > 0) {
         // The rows are JSON already, so --json changes nothing.
-        Unused(!o.words.empty(), "CLOCK PERIOD DURATION", "--batch");
+        Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "--batch");
         Unused(o.erase, "--erase", "--batch");
         Unused(o.write, "--write", "--batch");
         Unused(o.c, "--c", "--batch");
@@ -244,7 +248,7 @@ int main(int argc, char** argv) {
     try {
         code = Main(argc, argv);
     } catch (const std::exception& e) {
-        Report(Text(N_("unexpected error: %1"), {Printable(e.what())}).Local());
+        Report(Text(N_("unexpected error: %1"), {tirvalo::EscapeForMessage(e.what())}).Local());
         code = 1;
     } catch (...) {
         Report(Text(N_("unexpected error")).Local());

@@ -11,25 +11,25 @@ using nlohmann::json;
 namespace tirvalo::cli {
 namespace {
 
-std::string Time(double seconds) {
-    const TimeText t = FormatAutoRangedTime(seconds);
+std::string Time(double seconds, const NumberStyle& style) {
+    const TimeText t = FormatAutoRangedTime(seconds, style);
     return t.number + " " + t.unit;
 }
 
-std::string Percent(const std::optional<double>& relative) {
-    return relative ? " (" + FormatRough(*relative * 100.0L) + " %)" : "";
+std::string Percent(const std::optional<double>& relative, const NumberStyle& style) {
+    return relative ? " (" + FormatRough(*relative * 100.0L, style) + " %)" : "";
 }
 
 // Deviations at a glance; one within the rounding of the wanted value is
 // none, and a zero has no unit.
-std::string Shown(const Deviation& d, const std::string& unit) {
-    if (d.Value == 0) return "0" + Percent(d.Relative);
-    return FormatRough(d.Value) + unit + Percent(d.Relative);
+std::string Shown(const Deviation& d, const std::string& unit, const NumberStyle& style) {
+    if (d.Value == 0) return "0" + Percent(d.Relative, style);
+    return FormatRough(d.Value, style) + unit + Percent(d.Relative, style);
 }
-std::string ShownTime(const Deviation& d) {
-    if (d.Value == 0) return Shown(d, "");
-    const TimeText t = FormatRoughTime(d.Value);
-    return t.number + " " + t.unit + Percent(d.Relative);
+std::string ShownTime(const Deviation& d, const NumberStyle& style) {
+    if (d.Value == 0) return Shown(d, "", style);
+    const TimeText t = FormatRoughTime(d.Value, style);
+    return t.number + " " + t.unit + Percent(d.Relative, style);
 }
 
 json Optional(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
@@ -41,30 +41,30 @@ void Bytes(const TimerSettings& s, std::string& out) {
                FormatHex(bytes[i]) + "\n";
 }
 
-void Timing(const AchievedTiming& a, std::string& out) {
-    out += "Период: " + Time(a.Period) + "\n";
-    out += "Частота: " + FormatNumber(a.Frequency) + " Гц\n";
-    out += "Длительность: " + Time(a.Duration) + "\n";
-    out += "Скважность: " + (a.DutyRatio ? FormatNumber(*a.DutyRatio) : std::string("нет")) + "\n";
+void Timing(const AchievedTiming& a, const NumberStyle& style, std::string& out) {
+    out += "Период: " + Time(a.Period, style) + "\n";
+    out += "Частота: " + FormatNumber(a.Frequency, style) + " Гц\n";
+    out += "Длительность: " + Time(a.Duration, style) + "\n";
+    out += "Скважность: " + (a.DutyRatio ? FormatNumber(*a.DutyRatio, style) : std::string("нет")) + "\n";
 }
 
 }  // namespace
 
-std::string TextReport(const Result& r) {
+std::string TextReport(const Result& r, const NumberStyle& style) {
     std::string out = "Предделитель: 1:" + FormatDecimal(r.settings.Prescaler) + "\n";
     Bytes(r.settings, out);
-    out += "Максимальный период: " + Time(r.settings.MaxPeriod) + "\n";
-    out += "Шаг длительности: " + Time(r.settings.DurationStep) + "\n";
-    Timing(r.achieved, out);
-    out += "Отклонение периода: " + ShownTime(ShownDeviationOf(r.achieved.Period, r.T)) + "\n";
+    out += "Максимальный период: " + Time(r.settings.MaxPeriod, style) + "\n";
+    out += "Шаг длительности: " + Time(r.settings.DurationStep, style) + "\n";
+    Timing(r.achieved, style, out);
+    out += "Отклонение периода: " + ShownTime(ShownDeviationOf(r.achieved.Period, r.T), style) + "\n";
     if (r.T > 0) {
         const double wanted = static_cast<double>(1.0L / r.T);
-        out += "Отклонение частоты: " + Shown(ShownDeviationOf(r.achieved.Frequency, wanted), " Гц") + "\n";
+        out += "Отклонение частоты: " + Shown(ShownDeviationOf(r.achieved.Frequency, wanted), " Гц", style) + "\n";
     }
-    out += "Отклонение длительности: " + ShownTime(ShownDeviationOf(r.achieved.Duration, r.D)) + "\n";
+    out += "Отклонение длительности: " + ShownTime(ShownDeviationOf(r.achieved.Duration, r.D), style) + "\n";
     if (r.D > 0 && r.achieved.DutyRatio) {
         const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
-        out += "Отклонение скважности: " + Shown(ShownDeviationOf(*r.achieved.DutyRatio, wanted), "") + "\n";
+        out += "Отклонение скважности: " + Shown(ShownDeviationOf(*r.achieved.DutyRatio, wanted), "", style) + "\n";
     }
     for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D))
         out += std::string("Внимание: ") + WarningMessage(w) + "\n";
@@ -78,7 +78,9 @@ json JsonReport(const Result& r) {
     json texts_bytes = json::array();
     for (int b : {int(s.ControlByte), int(s.PeriodByte), int(s.DurationByte)})
         texts_bytes.push_back({FormatBinary8(b), FormatDecimal(b), FormatHex(b)});
-    const TimeText max = FormatAutoRangedTime(s.MaxPeriod), step = FormatAutoRangedTime(s.DurationStep);
+    // The same texts under every locale.
+    const NumberStyle style(".");
+    const TimeText max = FormatAutoRangedTime(s.MaxPeriod, style), step = FormatAutoRangedTime(s.DurationStep, style);
     json warnings = json::array();
     for (Warning w : WarningsFor(CountsOf(s), r.F, r.T, r.D)) warnings.push_back(WarningMessage(w));
     return {
@@ -122,14 +124,14 @@ json JsonDecode(const DecodedBytes& d, double F) {
     return j;
 }
 
-std::string DecodeReport(const DecodedBytes& d, double F) {
+std::string DecodeReport(const DecodedBytes& d, double F, const NumberStyle& style) {
     std::string out;
     out += std::string("Стереть EEPROM: ") + (d.Erase ? "да" : "нет") + "\n";
     out += std::string("Записать EEPROM: ") + (d.Write ? "да" : "нет") + "\n";
     out += "Предделитель: 1:" + FormatDecimal(d.Count.Prescaler) + "\n";
     out += "Счёт периода N: " + FormatDecimal(d.Count.Period) + "\n";
     out += "Счёт длительности W: " + FormatDecimal(d.Count.Duration) + "\n";
-    if (F > 0) Timing(Achieve(d.Count, F), out);
+    if (F > 0) Timing(Achieve(d.Count, F), style, out);
     return out;
 }
 

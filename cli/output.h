@@ -5,17 +5,20 @@
 
 #include "calculation.h"
 #include "decode_bytes.h"
+#include "number_text.h"
 
 namespace tirvalo::cli {
 
-std::string TextReport(const Result& r);
+// Numbers in the text reports are written in `style`, the user's decimal
+// symbol; the JSON always with the full stop.
+std::string TextReport(const Result& r, const tirvalo::NumberStyle& style);
 std::string CInitializer(const Result& r);
 nlohmann::json JsonReport(const Result& r);
 nlohmann::json JsonFailure(const Failure& f);
 
 // What the bytes set, for the decode command; with a clock (F > 0) also the
 // timing they give.
-std::string DecodeReport(const tirvalo::DecodedBytes& d, double F);
+std::string DecodeReport(const tirvalo::DecodedBytes& d, double F, const tirvalo::NumberStyle& style);
 // The same as JSON: erase, write, prescaler, period_count, duration_count
 // and, with a clock, achieved (period, frequency, duration, duty_ratio).
 nlohmann::json JsonDecode(const tirvalo::DecodedBytes& d, double F);

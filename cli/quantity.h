@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "quantity_text.h"
 #include "units.h"
 
 namespace tirvalo::cli {
@@ -15,19 +16,20 @@ struct Quantity {
     int unit;  // a TimeUnit or FrequencyUnit position
 };
 
-// The number's text and the unit's text, read apart so that each can be
-// checked in its turn: "1,5 мс" -> "1,5", "мс".
+// The quantity's text split by the core's rules (quantity_text.h), so that
+// the number and the unit can each be checked in their turn.
 struct QuantityText {
-    std::string whole, number, unit;
+    std::string whole;  // without blanks at either end
+    tirvalo::QuantityParts parts;
 };
 QuantityText SplitQuantity(const std::string& text);
 
 // The accepted unit texts, for messages and help.
 std::string AcceptedUnits();
 
-// Either separator, the comma or the full stop (not both); throws the
-// core's errors, a ConvertError quoting the number's text as given (the
-// whole text when there are no digits at all: "x" -> "'x' is not ...").
+// The number with either separator; throws ConvertError quoting the
+// number's text as given (the whole text when it has no digits at all:
+// "x" -> "'x' is not a valid floating point value") or OverflowError.
 double ParseAmount(const QuantityText& q);
 
 // Throws UsageError for no unit or an unknown one.

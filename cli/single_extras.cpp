@@ -44,10 +44,9 @@ std::string SingleJsonLine(const Result& r, const Case& c, bool nearest) {
     return out + "\n";
 }
 
-std::string NearestReport(const Result& r, const Case& c) {
+std::string NearestReport(const Result& r, const Case& c, const NumberStyle& style) {
     const std::optional<CaseResult> e = Evaluated(r, c);
     if (!e) return "";
-    const NumberStyle style = CurrentNumberStyle();
     std::string out = "Ближайшие байты: " + BytesAsHex(e->Nearest.Bytes) +
                       (e->NearestSame ? " (те же)" : " (рассчитаны " + BytesAsHex(e->Calculated.Bytes) + ")") + "\n";
     out += "Ближайший период: " + TimeWithUnit(e->Nearest.Achieved.Period, style) + "\n";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculation.h"
+#include "number_text.h"
 
 namespace tirvalo::cli {
 
@@ -13,8 +14,8 @@ namespace tirvalo::cli {
 std::string SingleJsonLine(const Result& r, const Case& c, bool nearest);
 
 // "Ближайшие байты: 24 F9 3E (рассчитаны 24 F8 3E)" and the period and
-// duration they make, in the window's number text in force.
-std::string NearestReport(const Result& r, const Case& c);
+// duration they make, in the style given.
+std::string NearestReport(const Result& r, const Case& c, const NumberStyle& style);
 
 // "{0x24, 0xF9, 0x3E}  /* 4 МГц, 1000 мкс, 250 мкс */" and a line end.
 std::string CInitializerWithInputs(const Result& r, const Case& c);

@@ -6,8 +6,11 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev help2man
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev help2man gettext
   xvfb xauth
+  # The command line's tests build a Russian locale into the build folder
+  # from the definitions in this package; nothing system-wide changes.
+  locales
 )
 # The tests also fuzz with clang, validate the desktop files, build the
 # Debian package and start it, and read the window over AT-SPI.

@@ -31,15 +31,18 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the program with a shell-quoted argument list and optional input.
-// `output` replaces standard output's file ("/dev/full", "&-" to close it).
-Outcome Invoke(const std::string& args, const std::string& input = "", const std::string& output = "") {
+// `output` replaces standard output's file ("/dev/full", "&-" to close it);
+// `locale` is the LC_ALL the program runs under.
+Outcome Invoke(const std::string& args, const std::string& input = "", const std::string& output = "",
+               const std::string& locale = "C") {
     // Names of this process's own: ctest runs the cases side by side.
     static int count = 0;
     const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     const std::string in = stem + "_in", out = stem + "_out", err = stem + "_err";
     std::ofstream(in) << input;
-    const std::string command = std::string("LC_ALL=C '") + TIRVALO_CLI + "' " + args + " <'" + in + "' >" +
-                                (output.empty() ? "'" + out + "'" : output) + " 2>'" + err + "'";
+    const std::string command = "LOCPATH='" TIRVALO_TEST_LOCALES "' LANGUAGE= LC_ALL=" + locale + " '" + TIRVALO_CLI +
+                                "' " + args + " <'" + in + "' >" + (output.empty() ? "'" + out + "'" : output) +
+                                " 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());
@@ -69,6 +72,10 @@ TEST(TirvaloCli, Invocations) {
         {"4 MHz 1 кГц 250 мкс", "", kOverview, "", 0},  // a frequency, and numbers apart from units
         {"4МГц 1мс 0,25мс", "", kOverview, "", 0},
         {"4МГц 1ms 0.25ms", "", kOverview, "", 0},
+        // The unit texts the program writes (Latin c), and both micro signs.
+        {"4МГц 1000мкc 250мкc", "", kOverview, "", 0},
+        {"4МГц 1мc 250μs", "", kOverview, "", 0},
+        {"4МГц 0,001c 250µs", "", kOverview, "", 0},
         {"--c 4МГц 1000мкс 250мкс", "", "{0x24, 0xF9, 0x3E}  /* 4 МГц, 1000 мкс, 250 мкс */\n", "", 0},
         {"--erase --write --c 20МГц 100мкс 10мкс", "",
          "{0xE4, 0x7C, 0x0C}  /* 20 МГц, 100 мкс, 10 мкс, erase, write */\n", "", 0},
@@ -81,12 +88,13 @@ TEST(TirvaloCli, Invocations) {
         // The window's order: the zero clock before the period's number, the
         // clock's scaling before the period's text.
         {"0МГц 1e400мкс 1мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
-        {"0Мс 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"0Мгн 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
         {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
         {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
-        {"4МГц 1мс 2Мс", "", "", "tirvalo-cli: '2Мс': unknown unit 'Мс'", 2},
+        {"4МГц 1мс 2мкн", "", "", "tirvalo-cli: '2мкн': unknown unit 'мкн'", 2},
         {"'' 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
-        {"4Мс 1мс 2мс", "", "", "tirvalo-cli: '4Мс': unknown unit 'Мс'; accepted units: МГц", 2},
+        {"4Мгн 1мс 2мс", "", "", "tirvalo-cli: '4Мгн': unknown unit 'Мгн'; accepted units: ", 2},
+        {"4МГц 1мс 2", "", "", "tirvalo-cli: '2': no unit; accepted units: ", 2},
         {"4МГц 1мс 1мкс 2мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
         {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\nTry", 2},
         {"4МГц 1мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
@@ -251,6 +259,65 @@ TEST(TirvaloCli, JsonForEveryOutcome) {
     EXPECT_EQ(decoded, nlohmann::json::parse(R"({"erase": false, "write": false, "prescaler": 4, "period_count": 249,
         "duration_count": 250, "achieved": {"period": 0.001, "frequency": 1000.0, "duration": 0.00025,
         "duty_ratio": 4.0}})"));
+}
+
+// Help and usage errors in the user's language; results, refusals and JSON
+// the same under every locale.
+TEST(TirvaloCli, Locales) {
+    const std::string ru = "ru_RU.UTF-8";
+    const Outcome help = Invoke("--help", "", "", ru), english = Invoke("--help");
+    for (const char* text : {"Использование: tirvalo-cli [ПАРАМЕТРЫ]", "Параметры:", "стереть данные из EEPROM",
+                             "показать эту справку", "Подкоманды:", "Единицы: мкс", "Коды выхода: 0 готово"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text << "\n" << help.out;
+    for (const char* text :
+         {"Usage: tirvalo-cli [OPTIONS]", "Options:", "erase the controller's", "Subcommands:", "Exit codes: 0 done"})
+        EXPECT_NE(english.out.find(text), std::string::npos) << text << "\n" << english.out;
+    EXPECT_NE(Invoke("decode --help", "", "", ru).out.find("БАЙТ"), std::string::npos);
+    const struct {
+        const char* args;
+        const char* ru;
+        const char* c;
+    } errors[] = {
+        {"--bogus", "tirvalo-cli: Лишний аргумент: --bogus\nПодробнее: «tirvalo-cli --help».\n",
+         "tirvalo-cli: The following argument was not expected: --bogus\n"
+         "Try 'tirvalo-cli --help' for more information.\n"},
+        {"--json --c 4МГц 1мс 1мс", "tirvalo-cli: --json нельзя указывать вместе с --c\n",
+         "tirvalo-cli: --json excludes --c\n"},
+        {"4МГц 1мс 2мкн", "tirvalo-cli: «2мкн»: неизвестная единица «мкн»; единицы: мкс",
+         "tirvalo-cli: '2мкн': unknown unit 'мкн'; accepted units: мкс"},
+        {"4мс 1мс 1мс", "tirvalo-cli: тактовая частота «4мс»: нужна единица частоты\n",
+         "tirvalo-cli: clock '4мс' needs a frequency unit\n"},
+        {"--erase decode 1 2 3", "tirvalo-cli: --erase не используется с decode\n",
+         "tirvalo-cli: --erase is not used with decode\n"},
+        {"--batch .", "tirvalo-cli: .: Это каталог\n", "tirvalo-cli: .: Is a directory\n"},
+        // The window's own texts stay as they are.
+        {"0МГц 1мс 1мс", "tirvalo-cli: Ну и что ты хочешь увидеть?\n", "tirvalo-cli: Ну и что ты хочешь увидеть?\n"},
+        {"4МГц 1,,5мс 1мс", "tirvalo-cli: '1,,5' is not a valid floating point value\n",
+         "tirvalo-cli: '1,,5' is not a valid floating point value\n"},
+    };
+    for (const auto& e : errors) {
+        SCOPED_TRACE(e.args);
+        EXPECT_EQ(Invoke(e.args, "", "", ru).err.substr(0, std::string(e.ru).size()), e.ru);
+        EXPECT_EQ(Invoke(e.args).err.substr(0, std::string(e.c).size()), e.c);
+    }
+    // The window's decimal symbol in the text, the full stop in the JSON.
+    EXPECT_NE(Invoke("4МГц 1000мкс 250мкс", "", "", ru).out.find("Длительность: 250 мкc"), std::string::npos);
+    EXPECT_NE(Invoke("4МГц 3кГц 100мкс", "", "", ru).out.find("Период: 332 мкc"), std::string::npos);
+    EXPECT_NE(Invoke("32,768кГц 3мс 1мс", "", "", ru).out.find("Шаг длительности: 30,517578125 мкc"),
+              std::string::npos);
+    EXPECT_NE(Invoke("32,768кГц 3мс 1мс").out.find("Шаг длительности: 30.517578125 мкc"), std::string::npos);
+    const char* kSame[] = {"--json 32,768кГц 3мс 1мс",
+                           "--json 4МГц 1мс",
+                           "--json --bogus",
+                           "--json 4мс 1мс 1мс",
+                           "--json decode --clock 32.768kHz 0x24 0xF9 0x3E",
+                           "--batch -"};
+    for (const char* args : kSame) {
+        SCOPED_TRACE(args);
+        const std::string batch = "32,768кГц; 3мс; 1мс\n4МГц; 1мс; 2мкн\n";
+        EXPECT_EQ(Invoke(args, batch, "", ru).out, Invoke(args, batch).out);
+    }
+    EXPECT_NE(Invoke("--json 32,768кГц 3мс 1мс", "", "", ru).out.find("[\"30.517578125\",\"мкc\"]"), std::string::npos);
 }
 
 // The program against the core, entered as the window takes it.
