@@ -26,8 +26,41 @@ const char* const kParseErrors[] = {
     N_("%1: Should be true/false or a number"),
 };
 
+// Characters, not bytes: a Cyrillic letter takes one column.
+size_t Columns(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The parser's two-column help lines, padded by columns.
+class Formatter : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option* opt, bool is_positional) const override {
+        return Line(make_option_name(opt, is_positional) + make_option_opts(opt), make_option_desc(opt));
+    }
+    std::string make_subcommand(const CLI::App* sub) const override {
+        return Line(sub->get_display_name(true), sub->get_description());
+    }
+
+private:
+    std::string Line(const std::string& name, const std::string& description) const {
+        const size_t width = get_column_width();
+        std::string out = "  " + name;
+        const std::string indent(width, ' ');
+        if (!description.empty()) {
+            out += Columns(out) >= width ? "\n" + indent : std::string(width - Columns(out), ' ');
+            for (const char c : description) {
+                out += c;
+                if (c == '\n') out += indent;
+            }
+        }
+        return out + "\n";
+    }
+};
+
 void UseLabels(CLI::App& app) {
-    auto formatter = std::make_shared<CLI::Formatter>();
+    auto formatter = std::make_shared<Formatter>();
     for (const char* label : kLabels) formatter->label(label, Tr(label));
     formatter->column_width(24);
     app.formatter(formatter);

@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev help2man gettext
   xvfb xauth
   # The command line's tests build a Russian locale into the build folder
-  # from the definitions in this package; nothing system-wide changes.
-  locales
+  # from the definitions in this package (nothing system-wide changes), and
+  # read the C library's Russian system error texts.
+  locales libc-l10n
 )
 # The tests also fuzz with clang, validate the desktop files, build the
 # Debian package and start it, and read the window over AT-SPI.

@@ -261,6 +261,31 @@ TEST(TirvaloCli, JsonForEveryOutcome) {
         "duty_ratio": 4.0}})"));
 }
 
+// A deviation within the rounding of the wanted value is shown as none, and
+// a zero without a unit; the JSON keeps the exact figures.
+TEST(TirvaloCli, RoundingIsNoDeviationInText) {
+    const struct {
+        const char* args;
+        const char* shown;
+    } cases[] = {
+        // 1000 / 1 мкс is formed from two doubles: 1000.0000000000001.
+        {"4МГц 1000мкс 1мкс", "Отклонение скважности: 0 (0 %)\n"},
+        {"4МГц 1000мкс 1мкс", "Отклонение периода: 0 (0 %)\n"},
+        {"4МГц 1000мкс 999мкс", "Отклонение скважности: 0 (0 %)\n"},
+        {"4МГц 999мкс 250мкс", "Отклонение периода: -3 мкc (-0,3003 %)\n"},
+        {"4МГц 999мкс 250мкс", "Отклонение частоты: 3,01506 Гц (0,301205 %)\n"},
+        {"4МГц 999мкс 250мкс", "Отклонение скважности: -0,012 (-0,3003 %)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = Invoke(c.args, "", "", "ru_RU.UTF-8");
+        EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+    }
+    const auto j = nlohmann::json::parse(Invoke("--json 4МГц 1000мкс 1мкс").out);
+    EXPECT_EQ(j["achieved"]["duty_ratio"].get<double>(), 1000.0);
+    EXPECT_EQ(j["achieved"]["period_deviation"].get<double>(), 0.0);
+}
+
 // Help and usage errors in the user's language; results, refusals and JSON
 // the same under every locale.
 TEST(TirvaloCli, Locales) {
