@@ -177,6 +177,24 @@ TEST(EvaluationFromTexts, TheWindowsOrder) {
     }
 }
 
+TEST(EvaluationFromTexts, OutsideBytesQuotedEscapedInputsAsFarAsReached) {
+    const Evaluation nul = EvaluateTexts({"4МГц",
+                                          std::string("1\0"
+                                                      "5мкс",
+                                                      9),
+                                          "1мкс"});
+    ASSERT_TRUE(nul.Error());
+    EXPECT_EQ(nul.Error()->Message, "'1\\x005' is not a valid floating point value");
+    EXPECT_EQ(nul.Input.F, 4e6);
+    EXPECT_TRUE(std::isnan(nul.Input.T));
+    const Evaluation zero = EvaluateTexts({"0 кГц", "1мкс", "1мкс"});
+    EXPECT_EQ(zero.Input.F, 0);
+    EXPECT_TRUE(std::isnan(zero.Input.T) && std::isnan(zero.Input.D));
+    const Evaluation usage = EvaluateTexts({"4МГц", "1мкс", "1"});
+    EXPECT_TRUE(IsUsageError(usage.Error()->Kind));
+    EXPECT_TRUE(std::isnan(usage.Input.F));
+}
+
 TEST(EvaluationFromTexts, TheSameAsTheNumbers) {
     const Evaluation e = EvaluateTexts({"4 МГц", "999,0 мкс", "0.25мс", true, false});
     EXPECT_EQ(e.Input.F, MHz(4));
