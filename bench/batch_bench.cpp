@@ -3,8 +3,8 @@
 // lines and writing JSON.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <vector>
