@@ -31,8 +31,10 @@ inline Outcome Invoke(const std::string& args, const std::string& input = "", co
     const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     const std::string in = stem + "_in", out = stem + "_out", err = stem + "_err";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string command = std::string("LC_ALL=") + locale + " '" + TIRVALO_CLI + "' " + args + " <'" + in +
-                                "' >'" + out + "' 2>'" + err + "'";
+    // A Russian locale of the build's own (LOCPATH): none need be generated
+    // on the system.
+    const std::string command = std::string("LOCPATH='") + TIRVALO_TEST_LOCALES + "' LANGUAGE= LC_ALL=" + locale +
+                                " '" + TIRVALO_CLI + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());

@@ -154,6 +154,23 @@ TEST(PlanningCli, Invocations) {
     }
 }
 
+// Help and messages in the user's language; the JSON the same under every
+// locale, the text in the locale's number text.
+TEST(PlanningCli, UnderARussianLocale) {
+    const char* ru = "ru_RU.UTF-8";
+    EXPECT_NE(Invoke("sweep --help", "", ru).out.find("развёртки периода или частоты"), std::string::npos);
+    EXPECT_NE(Invoke("crystals --help", "", ru).out.find("поставляемый список"), std::string::npos);
+    const Outcome usage = Invoke("sweep 4МГц --period 200мкс 400мкс 1мкс", "", ru);
+    EXPECT_EQ(usage.code, 2);
+    EXPECT_NE(usage.err.find("tirvalo-cli: sweep: нужен --duration или --duty"), std::string::npos) << usage.err;
+    const char* tolerance = "tolerance --ppm 50 4МГц 1000мкс 250мкс";
+    EXPECT_NE(Invoke(tolerance, "", ru).out.find("от 999,950002499875 мкc до 1000,05000250013 мкc"), std::string::npos);
+    const std::string json = std::string("--json ") + tolerance;
+    EXPECT_EQ(Invoke(json, "", ru).out, Invoke(json).out);
+    const char* csv = "crystals --csv 1000мкс 250мкс";
+    EXPECT_EQ(Invoke(csv, "", ru).out, Invoke(csv).out);
+}
+
 TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
     tirvalo::SweepSpec spec;
     spec.F = MHz(4);
