@@ -82,7 +82,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         w.EndObject();
         buffer += '\n';
     } else {
-        buffer += inputs.Line() + "\n";
+        buffer += inputs.Line(true) + "\n";
         buffer += "Загруженные байты: " + BytesAsHex(loaded.Calculated.Bytes) + "\n";
         buffer += "Реальная частота: " + FrequencyWithUnit(c.RealClock, style);
         if (c.ClockError.Relative) buffer += " (" + FormatRough(*c.ClockError.Relative * 1e6L, style) + " ppm)";

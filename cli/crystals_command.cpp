@@ -147,7 +147,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
         csv.Comment(inputs.Line());
         CsvHeader(csv);
     } else if (a.format == Format::Text) {
-        buffer += inputs.Line() + "\n";
+        buffer += inputs.Line(true) + "\n";
         buffer += "Точных совпадений: " + std::to_string(search.ExactCount) + " из " +
                   std::to_string(search.Ranked.size() + search.Refused.size()) + "\n";
         table.Header();

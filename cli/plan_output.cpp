@@ -41,16 +41,36 @@ const std::string& Inputs::JsonMembers() const {
     return json_;
 }
 
-std::string Inputs::Line() const {
+namespace {
+
+// The inputs' names in a table's title for a person.
+const char* RussianName(const std::string& name) {
+    static const struct {
+        const char *name, *russian;
+    } kNames[] = {
+        {"clock", "частота"},         {"period", "период"},         {"frequency", "частота импульсов"},
+        {"duration", "длительность"}, {"duty", "скважность"},       {"clocks", "список частот"},
+        {"ppm", "допуск, ppm"},       {"measured", "измерено"},     {"measured_duration", "измеренная длительность"},
+        {"erase", "стереть EEPROM"},  {"write", "записать EEPROM"},
+    };
+    for (const auto& n : kNames)
+        if (name == n.name) return n.russian;
+    return name.c_str();
+}
+
+}  // namespace
+
+std::string Inputs::Line(bool russian) const {
+    const auto name = [russian](const std::string& n) { return std::string(russian ? RussianName(n) : n.c_str()); };
     std::string line = std::string("tirvalo-cli ") + ProgramVersion() + " " + command_ + ":";
     const char* separator = " ";
     for (const Item& item : items_) {
-        line += separator + item.name;
+        line += separator + name(item.name);
         for (const std::string& t : item.texts) line += " " + t;
         separator = ", ";
     }
-    if (erase_) line += std::string(separator) + "erase", separator = ", ";
-    if (write_) line += std::string(separator) + "write";
+    if (erase_) line += separator + name("erase"), separator = ", ";
+    if (write_) line += separator + name("write");
     return line;
 }
 

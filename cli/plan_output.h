@@ -34,9 +34,10 @@ public:
     const std::string& JsonMembers() const;
     // "input":{...} alone.
     std::string InputMember() const;
-    // "tirvalo-cli 1.0.0 sweep: clock 4МГц, period 200мкс 5000мкс 100мкс,
-    // duration 100мкс, erase", for a CSV comment line and a table's title.
-    std::string Line() const;
+    // "tirvalo-cli 1.0.0 sweep: clock 4 МГц, period 200 мкс 5000 мкс 100 мкс,
+    // duration 100 мкс, erase" for a CSV comment line (the JSON names), and
+    // with the names in Russian for a table's title.
+    std::string Line(bool russian = false) const;
 
 private:
     std::string command_;

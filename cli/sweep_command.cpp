@@ -180,7 +180,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         csv.Comment(plan.inputs.Line());
         CsvHeader(csv);
     } else if (args.format == Format::Text) {
-        buffer += plan.inputs.Line() + "\n";
+        buffer += plan.inputs.Line(true) + "\n";
         buffer += "Строк: " + std::to_string(sweep.RowCount()) + "\n";
         table.Header();
     }

@@ -74,7 +74,7 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         w.EndObject();
         buffer += '\n';
     } else {
-        buffer += inputs.Line() + "\n";
+        buffer += inputs.Line(true) + "\n";
         buffer += "Байты: " + BytesAsHex(b.Bytes) + ", частота " + FrequencyWithUnit(g.Case.Input.F, style) + " ± " +
                   FormatNumber(ppm, style) + " ppm\n";
         TextTable t(buffer, {{"Граница", 7, false},
