@@ -195,6 +195,8 @@ void HoldStandardOutput() {
 bool OutputWritten(CheckedOutput& output) {
     std::cout.flush();
     const int error = output.Finish();
+    // The buffer ends with main; the library flushes std::cout after that.
+    std::cout.rdbuf(nullptr);
     if (error == 0) return true;
     Report(SystemError(Tr("standard output"), error).Local());
     return false;
