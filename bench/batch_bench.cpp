@@ -3,8 +3,10 @@
 // lines and writing JSON.
 #include <benchmark/benchmark.h>
 
+#include <ostream>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <vector>
 
 #include "batch.h"
@@ -12,6 +14,14 @@
 #include "units.h"
 
 namespace {
+
+// Output to nowhere, as the sweep benchmark writes it: the cost of the rows,
+// not of keeping them.
+class Discard : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
 
 struct Case {
     int clockMHz, periodUs, durationUs;
@@ -35,9 +45,11 @@ void BM_BatchLines(benchmark::State& state) {
                 std::to_string(c.durationUs) + "мкс\n";
     for (auto _ : state) {
         std::istringstream in(text);
-        std::ostringstream out;
-        benchmark::DoNotOptimize(tirvalo::cli::RunBatch(in, out, 0, "bench"));
+        Discard discard;
+        std::ostream out(&discard);
+        benchmark::DoNotOptimize(tirvalo::cli::RunBatch(in, out, 0, "-"));
     }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Cases().size()));
 }
 BENCHMARK(BM_BatchLines)->Unit(benchmark::kMillisecond);
 

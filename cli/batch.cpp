@@ -8,10 +8,13 @@
 #include <string>
 
 #include "calculation.h"
+#include "case_json.h"
+#include "json_writer.h"
 #include "messages.h"
 #include "output.h"
 #include "quantity.h"
 #include "quoted_text.h"
+#include "row_sink.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -75,44 +78,76 @@ std::string JsonLine(const nlohmann::json& j) {
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::optional<Row> BatchRow(const std::string& line) {
-    const std::string trimmed = Trim(line);
-    if (trimmed.empty() || trimmed[0] == '#') return std::nullopt;
+namespace {
+
+// Appends the row of a line that is no blank or comment; whether it failed.
+bool AppendRow(std::string& out, const std::string& trimmed, long long number, std::string& localMessage) {
+    const size_t start = out.size();
+    JsonWriter w(out);
     try {
         const auto outcome = Calculate(CaseOf(trimmed));
-        if (const auto* r = std::get_if<Result>(&outcome)) return Row{JsonReport(*r), ""};
+        if (const auto* r = std::get_if<Result>(&outcome)) {
+            CaseJsonExtras extras;
+            extras.line = number;
+            WriteCaseJson(w, *r, extras);
+            return false;
+        }
         const Failure& f = std::get<Failure>(outcome);
-        return Row{JsonFailure(f), f.message};
+        WriteFailureJson(w, f, number);
+        localMessage = f.message;
+        return true;
     } catch (const UsageError& e) {
-        return Row{JsonFailure({"UsageError", e.what()}), e.Local()};
+        out.resize(start);
+        JsonWriter again(out);
+        WriteFailureJson(again, {"UsageError", e.what()}, number);
+        localMessage = e.Local();
     } catch (const std::exception& e) {
-        return Row{JsonFailure({"InternalError", tirvalo::EscapeForMessage(e.what())}),
-                   tirvalo::EscapeForMessage(e.what())};
+        out.resize(start);
+        localMessage = tirvalo::EscapeForMessage(e.what());
+        JsonWriter again(out);
+        WriteFailureJson(again, {"InternalError", localMessage}, number);
     } catch (...) {
-        return Row{JsonFailure({"InternalError", "unknown error"}), Tr("unknown error")};
+        out.resize(start);
+        localMessage = Tr("unknown error");
+        JsonWriter again(out);
+        WriteFailureJson(again, {"InternalError", "unknown error"}, number);
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Row> BatchRow(const std::string& line, long long number) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') return std::nullopt;
+    Row row;
+    row.failed = AppendRow(row.json, trimmed, number, row.localMessage);
+    return row;
 }
 
 bool RunBatch(std::istream& in, std::ostream& out, long long size, const std::string& name) {
     bool allGood = true;
     long long number = 0, bytes = 0;
     Progress progress(size);
-    std::string line;
+    RowSink sink(out);
+    std::string& buffer = sink.Buffer();
+    std::string line, localMessage;
     while (std::getline(in, line)) {
         ++number;
         bytes += static_cast<long long>(line.size()) + 1;
         progress.update(number, bytes);
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        std::optional<Row> row = BatchRow(line);
-        if (!row) continue;
-        row->json["line"] = number;
-        if (row->json.contains("error")) {
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        if (AppendRow(buffer, trimmed, number, localMessage)) {
             allGood = false;
-            Report(name + ":" + std::to_string(number) + ": " + row->localMessage);
+            Report(name + ":" + std::to_string(number) + ": " + localMessage);
         }
+        buffer += '\n';
         // A failed write is reported once the output is finished.
-        if (!(out << JsonLine(row->json))) break;
+        if (!sink.RowDone()) break;
     }
+    sink.Flush();
     if (in.bad()) throw RunError(SystemError(name, errno));
     return allGood;
 }

@@ -8,14 +8,16 @@
 
 namespace tirvalo::cli {
 
-// The JSON row of one line (without its "line" member), or none for a blank
-// line or one starting with '#'. Any bytes give a row; texts quoted from the
-// line are escaped (EscapeForMessage). Never throws.
+// The JSON row of one line (one object, its "line" member the number
+// given, no line end), or none for a blank line or one starting with '#'.
+// Any bytes give a row; texts quoted from the line are escaped
+// (EscapeForMessage). Never throws.
 struct Row {
-    nlohmann::json json;
+    std::string json;
     std::string localMessage;  // for standard error, when the line failed
+    bool failed = false;
 };
-std::optional<Row> BatchRow(const std::string& line);
+std::optional<Row> BatchRow(const std::string& line, long long number);
 
 // Writes one JSON line per case line; a bad line is reported on standard
 // error as "tirvalo-cli: NAME:LINE: message", and the run goes on. A UTF-8

@@ -121,6 +121,8 @@ CLI::App* Describe(CLI::App& app, Options& o) {
     app.add_flag("--write", o.write, Tr("write the data into the EEPROM (bit 6 of byte 1)"));
     auto* json = app.add_flag("--json", o.json, Tr("every outcome as one JSON object"));
     app.add_flag("--c", o.c, Tr("a C initializer: {0x24, 0xF9, 0x3E}"))->excludes(json);
+    app.add_flag("--nearest", o.nearest,
+                 Tr("also the nearest bytes: the counts rounded to the nearest instead of truncated"));
     app.add_option("--batch", o.batch, Tr("cases from FILE, one a line (- for standard input)"))->type_name(Tr("FILE"));
     app.add_option("quantities", o.words, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"));
     CLI::App* decode = app.add_subcommand("decode", Tr("what three bytes (decimal, or hex with 0x) set"));

@@ -11,7 +11,7 @@ namespace tirvalo::cli {
 
 struct Options {
     std::vector<std::string> words, bytes;
-    bool erase = false, write = false, json = false, c = false;
+    bool erase = false, write = false, json = false, c = false, nearest = false;
     bool helpForMan = false;  // the help without its closing notes
     std::string batch, clock;
 };

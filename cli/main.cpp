@@ -22,6 +22,8 @@
 #include "output.h"
 #include "quantity.h"
 #include "quoted_text.h"
+#include "single_extras.h"
+#include "subcommand.h"
 
 using namespace tirvalo::cli;
 
@@ -112,10 +114,17 @@ int Batch(const std::string& file) {
     return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, tirvalo::EscapeForMessage(file)) ? 0 : 1;
 }
 
+// An option or quantity the chosen mode has no use for.
+void Unused(bool given, const char* what, const char* mode) {
+    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}, {Tr(what), mode}));
+}
+
 int Single(const Options& o, Out& out) {
     const std::vector<std::string> q = JoinQuantities(o.words);
     if (q.size() != 3) throw UsageError(Text(N_("needs CLOCK PERIOD DURATION (see --help)")));
-    const auto outcome = Calculate({q[0], q[1], q[2], o.erase, o.write});
+    Unused(o.nearest && o.c, "--nearest", "--c");
+    const Case c{q[0], q[1], q[2], o.erase, o.write};
+    const auto outcome = Calculate(c);
     if (const auto* failure = std::get_if<tirvalo::cli::Failure>(&outcome)) {
         out.Failure(*failure);
         return 1;
@@ -123,24 +132,32 @@ int Single(const Options& o, Out& out) {
     const auto& result = std::get<Result>(outcome);
     std::string text;
     if (out.json()) {
-        text = JsonLine(JsonReport(result));
+        text = SingleJsonLine(result, c, o.nearest);
     } else {
-        text = o.c ? CInitializer(result) : TextReport(result, LocaleStyle());
+        const tirvalo::NumberStyle style = LocaleStyle();
+        text = o.c ? CInitializerWithInputs(result, c)
+                   : TextReport(result, style) + (o.nearest ? NearestReport(result, c, style) : "");
     }
     std::cout << text;
     return 0;
 }
 
-// An option or quantity the chosen mode has no use for.
-void Unused(bool given, const char* what, const char* mode) {
-    if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}, {Tr(what), mode}));
-}
-
-int Run(CLI::App& app, CLI::App& decode, const Options& o, Out& out) {
+int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning, const Options& o, Out& out) {
     if (o.helpForMan) {
         app.footer("");
         std::cout << app.help();
         return 0;
+    }
+    for (const Subcommand& command : planning) {
+        if (!command.command->parsed()) continue;
+        const char* name = command.command->get_name().c_str();
+        Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), name);
+        Unused(!o.batch.empty(), "--batch", name);
+        Unused(o.erase, "--erase", name);
+        Unused(o.write, "--write", name);
+        Unused(o.c, "--c", name);
+        Unused(o.nearest, "--nearest", name);
+        return command.run(out.json());
     }
     if (decode.parsed()) {
         Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "decode");
@@ -148,6 +165,7 @@ int Run(CLI::App& app, CLI::App& decode, const Options& o, Out& out) {
         Unused(o.erase, "--erase", "decode");
         Unused(o.write, "--write", "decode");
         Unused(o.c, "--c", "decode");
+        Unused(o.nearest, "--nearest", "decode");
         return Decode(o, out);
     }
     if (app.count("--batch") > 0) {
@@ -156,6 +174,7 @@ int Run(CLI::App& app, CLI::App& decode, const Options& o, Out& out) {
         Unused(o.erase, "--erase", "--batch");
         Unused(o.write, "--write", "--batch");
         Unused(o.c, "--c", "--batch");
+        Unused(o.nearest, "--nearest", "--batch");
         return Batch(o.batch);
     }
     return Single(o, out);
@@ -192,6 +211,8 @@ int Main(int argc, char** argv) {
     CLI::App app;
     Options o;
     CLI::App* decode = Describe(app, o);
+    const std::vector<Subcommand> planning = {AddSweepCommand(app), AddCrystalsCommand(app), AddToleranceCommand(app),
+                                              AddCalibrateCommand(app)};
     try {
         try {
             app.parse(argc, argv);
@@ -201,7 +222,7 @@ int Main(int argc, char** argv) {
         } catch (const CLI::ParseError& e) {
             throw UsageError(TranslatedParseError(e));
         }
-        return Run(app, *decode, o, out);
+        return Run(app, *decode, planning, o, out);
     } catch (const UsageError& e) {
         out.Problem("UsageError", e);
         std::fputs(Text(N_("Try 'tirvalo-cli --help' for more information.")).Local().c_str(), stderr);

@@ -73,39 +73,6 @@ std::string TextReport(const Result& r, const NumberStyle& style) {
 
 std::string CInitializer(const Result& r) { return BytesAsCInitializer(BytesOf(r.settings)) + "\n"; }
 
-json JsonReport(const Result& r) {
-    const TimerSettings& s = r.settings;
-    json texts_bytes = json::array();
-    for (int b : {int(s.ControlByte), int(s.PeriodByte), int(s.DurationByte)})
-        texts_bytes.push_back({FormatBinary8(b), FormatDecimal(b), FormatHex(b)});
-    // The same texts under every locale.
-    const NumberStyle style(".");
-    const TimeText max = FormatAutoRangedTime(s.MaxPeriod, style), step = FormatAutoRangedTime(s.DurationStep, style);
-    json warnings = json::array();
-    for (Warning w : WarningsFor(CountsOf(s), r.F, r.T, r.D)) warnings.push_back(WarningMessage(w));
-    return {
-        {"prescaler", s.Prescaler},
-        {"bytes", {s.ControlByte, s.PeriodByte, s.DurationByte}},
-        {"max_period", s.MaxPeriod},
-        {"duration_step", s.DurationStep},
-        {"texts",
-         {{"prescaler", "1:" + FormatDecimal(s.Prescaler)},
-          {"bytes", texts_bytes},
-          {"max_period", {max.number, max.unit}},
-          {"duration_step", {step.number, step.unit}}}},
-        {"achieved",
-         {{"period", r.achieved.Period},
-          {"frequency", r.achieved.Frequency},
-          {"duration", r.achieved.Duration},
-          {"duty_ratio", Optional(r.achieved.DutyRatio)},
-          {"period_deviation", r.period.Value},
-          {"period_deviation_relative", Optional(r.period.Relative)},
-          {"duration_deviation", r.duration.Value},
-          {"duration_deviation_relative", Optional(r.duration.Relative)}}},
-        {"warnings", warnings},
-    };
-}
-
 json JsonFailure(const Failure& f) { return {{"error", {{"kind", f.kind}, {"message", f.message}}}}; }
 
 json JsonDecode(const DecodedBytes& d, double F) {

@@ -1,5 +1,6 @@
 #pragma once
-// A result or failure as the window's texts, as JSON, or as a C initializer.
+// A result as the window's texts or a C initializer, a failure as JSON
+// (a result's JSON is streamed: case_json.h).
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,7 +14,6 @@ namespace tirvalo::cli {
 // symbol; the JSON always with the full stop.
 std::string TextReport(const Result& r, const tirvalo::NumberStyle& style);
 std::string CInitializer(const Result& r);
-nlohmann::json JsonReport(const Result& r);
 nlohmann::json JsonFailure(const Failure& f);
 
 // What the bytes set, for the decode command; with a clock (F > 0) also the

@@ -1,0 +1,137 @@
+// tirvalo-cli calibrate: the real clock from what the scope shows, and the
+// bytes to load instead.
+#include <iostream>
+#include <memory>
+
+#include "byte_texts.h"
+#include "calibration.h"
+#include "case_texts.h"
+#include "messages.h"
+#include "plan_args.h"
+#include "quantity_text.h"
+#include "row_sink.h"
+#include "subcommand.h"
+
+namespace tirvalo::cli {
+namespace {
+
+struct CalibrateArgs {
+    std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
+    std::string measured, measuredDuration;
+    bool erase = false, write = false, json = false;
+};
+
+void Timing(std::string& out, const BytesOutcome& o, const NumberStyle& style) {
+    out += "Период: " + TimeWithUnit(o.Achieved.Period, style) + " (отклонение " +
+           RoughTimeWithUnit(o.Shown.Period.Value, style) + ")\n";
+    out += "Длительность: " + TimeWithUnit(o.Achieved.Duration, style) + " (отклонение " +
+           RoughTimeWithUnit(o.Shown.Duration.Value, style) + ")\n";
+}
+
+int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
+    if (a.measured.empty() == a.measuredDuration.empty())
+        throw UsageError(Text(N_("calibrate needs --measured or --measured-duration, one of them")));
+    const GivenCase g = EvaluateGiven(a.quantities, a.erase, a.write, "CLOCK PERIOD DURATION");
+    const CaseResult& loaded = *g.Case.Result();
+    CalibrationInput in;
+    in.Loaded = loaded.Calculated.Count;
+    in.NominalClock = g.Case.Input.F;
+    in.T = g.Case.Input.T;
+    in.D = g.Case.Input.D;
+    in.Erase = a.erase;
+    in.Write = a.write;
+    Inputs inputs("calibrate", a.erase, a.write);
+    inputs.Add("clock", g.Clock);
+    inputs.Add("period", g.Period);
+    inputs.Add("duration", g.Duration);
+    if (!a.measured.empty()) {
+        const auto read = ReadQuantity(a.measured);
+        if (const auto* e = std::get_if<ErrorReport>(&read)) throw InputError(*e);
+        const bool frequency = std::get<QuantityValue>(read).Of.Kind == UnitKind::Frequency;
+        const Given m = ReadGiven(a.measured, frequency ? UnitKind::Frequency : UnitKind::Time);
+        in.What = frequency ? Measured::Frequency : Measured::Period;
+        in.Value = m.Base;
+        inputs.Add("measured", m.Text);
+    } else {
+        const Given m = ReadGiven(a.measuredDuration, UnitKind::Time);
+        in.What = Measured::Duration;
+        in.Value = m.Base;
+        inputs.Add("measured_duration", m.Text);
+    }
+    const auto calibrated = Calibrate(in);
+    if (const auto* e = std::get_if<ErrorReport>(&calibrated)) throw InputError(*e);
+    const Calibration& c = std::get<Calibration>(calibrated);
+    const CaseResult* corrected = c.Corrected.Result();
+
+    RowSink sink(out);
+    std::string& buffer = sink.Buffer();
+    if (a.json) {
+        JsonWriter w(buffer);
+        w.BeginObject();
+        w.Key("real_clock");
+        w.Number(c.RealClock);
+        if (corrected) {
+            WriteBytesMember(w, corrected->Calculated.Bytes);
+            w.Key("prescaler");
+            w.Integer(corrected->Calculated.Settings.Prescaler);
+            WriteAchievedMember(w, corrected->Calculated);
+        } else {
+            WriteErrorMember(w, *c.Corrected.Error());
+        }
+        WriteInputs(w, inputs);
+        w.EndObject();
+        buffer += '\n';
+    } else {
+        buffer += inputs.Line(true) + "\n";
+        buffer += "Загруженные байты: " + BytesAsHex(loaded.Calculated.Bytes) + "\n";
+        buffer += "Реальная частота: " + FrequencyWithUnit(c.RealClock, style);
+        if (c.ClockError.Relative) buffer += " (" + FormatRough(*c.ClockError.Relative * 1e6L, style) + " ppm)";
+        buffer += "\n";
+        if (const auto* now = std::get_if<BytesOutcome>(&c.Loaded)) {
+            buffer += "Сейчас генератор даёт:\n";
+            Timing(buffer, *now, style);
+        }
+        if (corrected) {
+            const BytesOutcome& o = corrected->Calculated;
+            buffer += "Предделитель: " + PrescalerText(o.Settings.Prescaler) + "\n";
+            buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) +
+                      (o.Bytes == loaded.Calculated.Bytes ? " (те же)" : "") + "\n";
+            Timing(buffer, o, style);
+        } else {
+            buffer += "Исправленные байты: нет\n" + c.Corrected.Error()->Message;
+            if (buffer.back() != '\n') buffer += '\n';
+        }
+    }
+    if (!corrected) Report(c.Corrected.Error()->Message);
+    // A failed write is reported by main.
+    return sink.Flush() && corrected ? 0 : 1;
+}
+
+}  // namespace
+
+Subcommand AddCalibrateCommand(CLI::App& program) {
+    auto args = std::make_shared<CalibrateArgs>();
+    auto flags = std::make_shared<CommonFlags>();
+    CLI::App* c = program.add_subcommand(
+        "calibrate",
+        Tr("the real clock from a measurement, and the bytes to load instead: the loaded bytes are those calculated "
+           "for CLOCK PERIOD DURATION, and the generator running them shows the measured period Tm (or frequency "
+           "fm) or duration Dm; the real clock is 4*P*(N+1)/Tm (4*P*(N+1)*fm, or W*P/Dm); the corrected bytes are "
+           "the calculation at the real clock for the wanted PERIOD and DURATION; exit code 1 when that is "
+           "refused"));
+    AddCommonFlags(*c, *flags);
+    auto* m = c->add_option("--measured", args->measured, Tr("the measured period, or frequency (1002мкс, 998Гц)"))
+                  ->type_name(Tr("QUANTITY"));
+    c->add_option("--measured-duration", args->measuredDuration, Tr("the measured duration, instead"))
+        ->type_name(Tr("QUANTITY"))
+        ->excludes(m);
+    c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
+    return {c, [=](bool json) {
+                args->erase = flags->erase;
+                args->write = flags->write;
+                args->json = json;
+                return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
+            }};
+}
+
+}  // namespace tirvalo::cli

@@ -1,0 +1,224 @@
+// tirvalo-cli crystals: which clock of a list gives the wanted period and
+// duration best, exact ones first.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include "byte_texts.h"
+#include "case_texts.h"
+#include "crystal_search.h"
+#include "messages.h"
+#include "plan_args.h"
+#include "quoted_text.h"
+#include "row_sink.h"
+#include "subcommand.h"
+#include "text_table.h"
+
+namespace tirvalo::cli {
+namespace {
+
+struct CrystalsArgs {
+    std::vector<std::string> quantities;  // PERIOD DURATION
+    std::string clocks;                   // a file, "-" or empty for the shipped list
+    bool erase = false, write = false;
+    Format format = Format::Text;
+};
+
+std::string ReadAll(std::FILE* in, const std::string& name) {
+    std::string text;
+    char piece[1 << 14];
+    size_t n;
+    while ((n = std::fread(piece, 1, sizeof piece, in)) > 0) text.append(piece, n);
+    if (std::ferror(in)) throw RunError(SystemError(EscapeForMessage(name), errno));
+    return text;
+}
+
+std::vector<ClockEntry> ClocksOf(const std::string& file) {
+    if (file.empty()) return ShippedClockList();
+    std::string text;
+    if (file == "-") {
+        text = ReadAll(stdin, file);
+    } else {
+        std::FILE* in = std::fopen(file.c_str(), "rb");
+        if (!in) throw RunError(SystemError(EscapeForMessage(file), errno));
+        try {
+            text = ReadAll(in, file);
+        } catch (...) {
+            std::fclose(in);
+            throw;
+        }
+        std::fclose(in);
+    }
+    const auto parsed = ParseClockList(text);
+    if (const auto* e = std::get_if<ClockListError>(&parsed)) {
+        const std::string where = EscapeForMessage(file) + (e->Line ? ":" + std::to_string(e->Line) : "") + ": ";
+        throw InputError({e->Report.Kind, where + (e->Line ? e->Cause.Message : e->Report.Message)});
+    }
+    return std::get<std::vector<ClockEntry>>(parsed);
+}
+
+void JsonRanked(std::string& out, int rank, const RankedClock& c, const Inputs& inputs) {
+    const BytesOutcome& o = c.Case.Result()->Calculated;
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("rank");
+    w.Integer(rank);
+    w.Key("clock");
+    w.Number(c.Clock.Hz);
+    w.Key("exact");
+    w.Bool(c.Exact);
+    w.Key("prescaler");
+    w.Integer(o.Settings.Prescaler);
+    WriteBytesMember(w, o.Bytes);
+    WriteAchievedMember(w, o);
+    WriteInputs(w, inputs);
+    w.EndObject();
+    out += '\n';
+}
+
+void JsonRefused(std::string& out, const RefusedClock& c, const Inputs& inputs) {
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("clock");
+    w.Number(c.Clock.Hz);
+    WriteErrorMember(w, *c.Case.Error());
+    WriteInputs(w, inputs);
+    w.EndObject();
+    out += '\n';
+}
+
+void CsvHeader(CsvWriter& w) {
+    for (const char* name : {"rank", "clock", "exact", "prescaler", "byte1", "byte2", "byte3"}) w.Field(name);
+    AchievedCsvHeader(w);
+    w.Field("error_kind");
+    w.EndRecord();
+}
+
+void CsvRanked(CsvWriter& w, int rank, const RankedClock& c) {
+    const BytesOutcome& o = c.Case.Result()->Calculated;
+    w.Integer(rank);
+    w.Number(c.Clock.Hz);
+    w.Bool(c.Exact);
+    w.Integer(o.Settings.Prescaler);
+    BytesCsv(w, o.Bytes);
+    AchievedCsv(w, o);
+    w.Empty();
+    w.EndRecord();
+}
+
+void CsvRefused(CsvWriter& w, const RefusedClock& c) {
+    w.Empty();
+    w.Number(c.Clock.Hz);
+    for (int i = 0; i < 5; ++i) w.Empty();
+    NoAchievedCsv(w);
+    w.Field(ErrorKindName(c.Case.Error()->Kind));
+    w.EndRecord();
+}
+
+std::string RelativeText(const std::optional<double>& relative, const NumberStyle& style) {
+    return relative ? FormatRough(*relative * 100.0L, style) + " %" : "—";
+}
+
+int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
+    const std::vector<std::string> q = QuantitiesOf(a.quantities, 2, "PERIOD DURATION");
+    const double T = WantedPeriodOf(q[0]);
+    const Given D = ReadGiven(q[1], UnitKind::Time);
+    Inputs inputs("crystals", a.erase, a.write);
+    if (!a.clocks.empty()) inputs.Add("clocks", a.clocks);
+    inputs.Add("period", SpacedText(q[0]));
+    inputs.Add("duration", D.Text);
+    const CrystalSearch search = SearchCrystals(T, D.Base, a.erase, a.write, ClocksOf(a.clocks));
+
+    RowSink sink(out);
+    std::string& buffer = sink.Buffer();
+    CsvWriter csv(buffer);
+    TextTable table(buffer, {{"Место", 3, true},
+                             {"Частота", 16, true},
+                             {"Точно", 3, false},
+                             {"Предделитель", 5, false},
+                             {"Байты", 8, false},
+                             {"Период", 21, true},
+                             {"Длительность", 21, true},
+                             {"Откл. периода", 12, true},
+                             {"Откл. длительности", 12, true}});
+    if (a.format == Format::Csv) {
+        csv.Comment(inputs.Line());
+        CsvHeader(csv);
+    } else if (a.format == Format::Text) {
+        buffer += inputs.Line(true) + "\n";
+        buffer += "Точных совпадений: " + std::to_string(search.ExactCount) + " из " +
+                  std::to_string(search.Ranked.size() + search.Refused.size()) + "\n";
+        table.Header();
+    }
+    int rank = 0;
+    for (const RankedClock& c : search.Ranked) {
+        ++rank;
+        const BytesOutcome& o = c.Case.Result()->Calculated;
+        switch (a.format) {
+            case Format::Json: JsonRanked(buffer, rank, c, inputs); break;
+            case Format::Csv: CsvRanked(csv, rank, c); break;
+            case Format::Text:
+                table.Cell(std::to_string(rank));
+                table.Cell(FrequencyWithUnit(c.Clock.Hz, style));
+                table.Cell(c.Exact ? "да" : "нет");
+                table.Cell(PrescalerText(o.Settings.Prescaler));
+                table.Cell(BytesAsHex(o.Bytes));
+                table.Cell(TimeWithUnit(o.Achieved.Period, style));
+                table.Cell(TimeWithUnit(o.Achieved.Duration, style));
+                table.Cell(RelativeText(o.Shown.Period.Relative, style));
+                table.Cell(RelativeText(o.Shown.Duration.Relative, style));
+                table.EndRow();
+                break;
+        }
+        sink.RowDone();
+    }
+    for (const RefusedClock& c : search.Refused) {
+        switch (a.format) {
+            case Format::Json: JsonRefused(buffer, c, inputs); break;
+            case Format::Csv: CsvRefused(csv, c); break;
+            case Format::Text:
+                table.Cell("—");
+                table.Cell(FrequencyWithUnit(c.Clock.Hz, style));
+                table.Cell(OneLine(c.Case.Error()->Message));
+                table.EndRow();
+                break;
+        }
+        sink.RowDone();
+    }
+    if (search.Ranked.empty()) Report(Text(N_("every clock of the list is refused")).Local());
+    // A failed write is reported by main.
+    return sink.Flush() && !search.Ranked.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+Subcommand AddCrystalsCommand(CLI::App& program) {
+    auto args = std::make_shared<CrystalsArgs>();
+    auto flags = std::make_shared<CommonFlags>();
+    auto csv = std::make_shared<bool>(false);
+    CLI::App* c = program.add_subcommand(
+        "crystals",
+        Tr("which clock of a list gives the wanted period and duration best: for each clock the bytes and their "
+           "deviations, ranked by the larger of the relative period and duration deviations, smallest first (equal "
+           "ones by the lower clock), so the exact clocks come first and are counted; then the clocks that are "
+           "refused, in list order; by default the shipped list of common crystals from 1 to 40 МГц; exit code 1 "
+           "when every clock is refused"));
+    AddCommonFlags(*c, *flags);
+    c->add_option("--clocks", args->clocks,
+                  Tr("the clocks from FILE (- for standard input), one a line as on the command line (3,6864МГц); "
+                     "blank lines and lines starting with # are skipped"))
+        ->type_name(Tr("FILE"));
+    c->add_flag("--csv", *csv, Tr("CSV (RFC 4180): a comment line with the inputs, a header row, a row per clock"));
+    c->add_option("quantities", args->quantities, Tr("PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
+    return {c, [=](bool json) {
+                if (json && *csv) throw UsageError(Text(N_("--csv excludes --json")));
+                args->erase = flags->erase;
+                args->write = flags->write;
+                args->format = json ? Format::Json : *csv ? Format::Csv : Format::Text;
+                return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
+            }};
+}
+
+}  // namespace tirvalo::cli

@@ -1,0 +1,85 @@
+#include "plan_args.h"
+
+#include <iostream>
+
+#include "errors.h"
+#include "json_writer.h"
+#include "messages.h"
+#include "plan_output.h"
+#include "quantity_text.h"
+#include "quoted_text.h"
+
+namespace tirvalo::cli {
+
+Given ReadGiven(const std::string& text, UnitKind kind) {
+    const auto read = ReadQuantity(text);
+    if (const auto* e = std::get_if<ErrorReport>(&read)) throw InputError(*e);
+    const QuantityValue& q = std::get<QuantityValue>(read);
+    if (q.Of.Kind != kind) throw InputError(WrongUnitKindOf(text, kind));
+    const QuantityParts parts = SplitQuantity(text);
+    try {
+        return {ToBase(q.Value, q.Of), parts.NumberText + " " + parts.UnitText};
+    } catch (...) {
+        throw InputError(ReportOfCurrentException());
+    }
+}
+
+Given ReadGivenWords(const std::vector<std::string>& words, UnitKind kind, const char* what) {
+    const std::vector<std::string> joined = JoinQuantityWords(words);
+    if (joined.size() != 1) {
+        std::string all;
+        for (const std::string& w : words) all += (all.empty() ? "" : " ") + w;
+        throw UsageError(Text(N_("%1: one quantity with its unit wanted, not '%2'"), {what, EscapeForMessage(all)}));
+    }
+    return ReadGiven(joined[0], kind);
+}
+
+double ReadPlainNumber(const std::string& text) {
+    const auto read = ReadNumberEitherSeparator(text);
+    if (const auto* e = std::get_if<ErrorReport>(&read)) throw InputError(*e);
+    return std::get<double>(read);
+}
+
+}  // namespace tirvalo::cli
+
+namespace tirvalo::cli {
+namespace {
+
+int Fail(bool json, const ErrorReport& r) {
+    if (json) {
+        std::string out;
+        JsonWriter w(out);
+        w.BeginObject();
+        WriteErrorMember(w, r);
+        w.EndObject();
+        std::cout << out << '\n';
+    }
+    Report(r.Message);
+    if (!IsUsageError(r.Kind)) return 1;
+    std::fputs(Text(N_("Try 'tirvalo-cli --help' for more information.")).Local().c_str(), stderr);
+    std::fputc('\n', stderr);
+    return 2;
+}
+
+}  // namespace
+
+int RunGuarded(bool json, const std::function<int()>& command) {
+    try {
+        return command();
+    } catch (const InputError& e) {
+        return Fail(json, e.Report());
+    }
+}
+
+void AddCommonFlags(CLI::App& command, CommonFlags& flags) {
+    command.group(Tr("Subcommands"));
+    command.set_help_flag("-h,--help", Tr("Print this help message and exit"));
+    const std::string options = Tr("Options");
+    command.option_defaults()->group(options);
+    command.add_flag("--erase", flags.erase, Tr("erase the controller's EEPROM data (bit 7 of byte 1)"))
+        ->group(options);
+    command.add_flag("--write", flags.write, Tr("write the data into the EEPROM (bit 6 of byte 1)"))->group(options);
+    command.add_flag("--json", flags.json, Tr("one JSON object a line"))->group(options);
+}
+
+}  // namespace tirvalo::cli

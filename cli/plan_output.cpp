@@ -1,0 +1,193 @@
+#include "plan_output.h"
+
+#include <clocale>
+
+#include "byte_texts.h"
+
+namespace tirvalo::cli {
+
+NumberStyle LocaleNumberStyle() {
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    const NumberStyle style(point && *point ? point : ".");
+    std::setlocale(LC_NUMERIC, "C");
+    return style;
+}
+
+std::string Inputs::InputMember() const {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("input");
+    w.BeginObject();
+    for (const Item& item : items_) {
+        w.Key(item.name);
+        if (item.list) w.BeginArray();
+        for (const std::string& t : item.texts) w.String(t);
+        if (item.list) w.EndArray();
+    }
+    w.Key("erase");
+    w.Bool(erase_);
+    w.Key("write");
+    w.Bool(write_);
+    w.EndObject();
+    w.EndObject();
+    // The member alone, without the braces of the object it was written in.
+    return out.substr(1, out.size() - 2);
+}
+
+const std::string& Inputs::JsonMembers() const {
+    if (json_.empty()) json_ = InputMember() + ",\"version\":\"" + ProgramVersion() + "\"";
+    return json_;
+}
+
+namespace {
+
+// The inputs' names in a table's title for a person.
+const char* RussianName(const std::string& name) {
+    static const struct {
+        const char *name, *russian;
+    } kNames[] = {
+        {"clock", "частота"},         {"period", "период"},         {"frequency", "частота импульсов"},
+        {"duration", "длительность"}, {"duty", "скважность"},       {"clocks", "список частот"},
+        {"ppm", "допуск, ppm"},       {"measured", "измерено"},     {"measured_duration", "измеренная длительность"},
+        {"erase", "стереть EEPROM"},  {"write", "записать EEPROM"},
+    };
+    for (const auto& n : kNames)
+        if (name == n.name) return n.russian;
+    return name.c_str();
+}
+
+}  // namespace
+
+std::string Inputs::Line(bool russian) const {
+    const auto name = [russian](const std::string& n) { return std::string(russian ? RussianName(n) : n.c_str()); };
+    std::string line = std::string("tirvalo-cli ") + ProgramVersion() + " " + command_ + ":";
+    const char* separator = " ";
+    for (const Item& item : items_) {
+        line += separator + name(item.name);
+        for (const std::string& t : item.texts) line += " " + t;
+        separator = ", ";
+    }
+    if (erase_) line += separator + name("erase"), separator = ", ";
+    if (write_) line += separator + name("write");
+    return line;
+}
+
+void WriteInputs(JsonWriter& w, const Inputs& inputs) { w.Members(inputs.JsonMembers()); }
+
+void WriteBytesMember(JsonWriter& w, const ControllerBytes& bytes) {
+    w.Key("bytes");
+    w.BeginArray();
+    for (std::uint8_t b : bytes) w.Integer(b);
+    w.EndArray();
+}
+
+namespace {
+
+void Optional(JsonWriter& w, const char* name, const std::optional<double>& v) {
+    w.Key(name);
+    if (v)
+        w.Number(*v);
+    else
+        w.Null();
+}
+
+void Member(JsonWriter& w, const char* name, double v) {
+    w.Key(name);
+    w.Number(v);
+}
+
+}  // namespace
+
+void WriteAchievedMember(JsonWriter& w, const BytesOutcome& o) {
+    const AchievedTiming& a = o.Achieved;
+    w.Key("achieved");
+    w.BeginObject();
+    Member(w, "duration", a.Duration);
+    Member(w, "duration_deviation", o.Exact.Duration.Value);
+    Optional(w, "duration_deviation_relative", o.Exact.Duration.Relative);
+    Optional(w, "duty_ratio", a.DutyRatio);
+    Member(w, "frequency", a.Frequency);
+    Member(w, "period", a.Period);
+    Member(w, "period_deviation", o.Exact.Period.Value);
+    Optional(w, "period_deviation_relative", o.Exact.Period.Relative);
+    w.EndObject();
+}
+
+void WriteErrorMember(JsonWriter& w, const ErrorReport& e) { WriteErrorMember(w, ErrorKindName(e.Kind), e.Message); }
+
+void WriteErrorMember(JsonWriter& w, std::string_view kind, std::string_view message) {
+    w.Key("error");
+    w.BeginObject();
+    w.Key("kind");
+    w.String(kind);
+    w.Key("message");
+    w.String(message);
+    w.EndObject();
+}
+
+void AchievedCsvHeader(CsvWriter& w) {
+    for (const char* name :
+         {"achieved_period", "achieved_frequency", "achieved_duration", "achieved_duty_ratio", "period_deviation",
+          "period_deviation_relative", "duration_deviation", "duration_deviation_relative"})
+        w.Field(name);
+}
+
+namespace {
+
+void Optional(CsvWriter& w, const std::optional<double>& v) {
+    if (v)
+        w.Number(*v);
+    else
+        w.Empty();
+}
+
+}  // namespace
+
+void AchievedCsv(CsvWriter& w, const BytesOutcome& o) {
+    w.Number(o.Achieved.Period);
+    w.Number(o.Achieved.Frequency);
+    w.Number(o.Achieved.Duration);
+    Optional(w, o.Achieved.DutyRatio);
+    w.Number(o.Exact.Period.Value);
+    Optional(w, o.Exact.Period.Relative);
+    w.Number(o.Exact.Duration.Value);
+    Optional(w, o.Exact.Duration.Relative);
+}
+
+void NoAchievedCsv(CsvWriter& w) {
+    for (int i = 0; i < 8; ++i) w.Empty();
+}
+
+void BytesCsv(CsvWriter& w, const ControllerBytes& bytes) {
+    for (std::uint8_t b : bytes) w.Integer(b);
+}
+
+std::string TimeWithUnit(double seconds, const NumberStyle& style) {
+    const tirvalo::TimeText t = FormatAutoRangedTime(seconds, style);
+    return t.number + " " + t.unit;
+}
+
+std::string FrequencyWithUnit(double hertz, const NumberStyle& style) {
+    const tirvalo::FrequencyText f = FormatAutoRangedFrequency(hertz, style);
+    return f.number + " " + f.unit;
+}
+
+std::string RoughTimeWithUnit(double seconds, const NumberStyle& style) {
+    if (seconds == 0) return "0";
+    const tirvalo::TimeText t = FormatRoughTime(seconds, style);
+    return t.number + " " + t.unit;
+}
+
+std::string PrescalerText(int prescaler) { return "1:" + std::to_string(prescaler); }
+
+std::string OneLine(const std::string& message) {
+    std::string line = message;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    return line;
+}
+
+}  // namespace tirvalo::cli

@@ -1,0 +1,78 @@
+#pragma once
+// The pieces every planning command writes: a result's achieved object, an
+// error object, the bytes, what the output was made from, and the texts a
+// person reads.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "csv_writer.h"
+#include "error_report.h"
+#include "evaluation.h"
+#include "json_writer.h"
+#include "number_text.h"
+#include "version.h"
+
+namespace tirvalo::cli {
+
+enum class Format { Text, Json, Csv };
+
+// The decimal symbol of the user's locale, for texts a person reads.
+NumberStyle LocaleNumberStyle();
+
+// What an output was made from: the inputs as given, in order, and the flags.
+class Inputs {
+public:
+    Inputs(std::string command, bool erase, bool write) : command_(std::move(command)), erase_(erase), write_(write) {}
+    void Add(std::string name, std::string text) { items_.push_back({std::move(name), {std::move(text)}, false}); }
+    void Add(std::string name, std::vector<std::string> texts) {
+        items_.push_back({std::move(name), std::move(texts), true});
+    }
+
+    // "input":{...},"version":"1.0.0" as members of the row being written,
+    // written once and copied into every row.
+    const std::string& JsonMembers() const;
+    // "input":{...} alone.
+    std::string InputMember() const;
+    // "tirvalo-cli 1.0.0 sweep: clock 4 МГц, period 200 мкс 5000 мкс 100 мкс,
+    // duration 100 мкс, erase" for a CSV comment line (the JSON names), and
+    // with the names in Russian for a table's title.
+    std::string Line(bool russian = false) const;
+
+private:
+    std::string command_;
+    bool erase_, write_;
+    struct Item {
+        std::string name;
+        std::vector<std::string> texts;
+        bool list;  // a JSON array, even of one text
+    };
+    std::vector<Item> items_;
+    mutable std::string json_;
+};
+// Appends the input and version members to a row (after its last member).
+void WriteInputs(JsonWriter& w, const Inputs& inputs);
+
+// JSON: "bytes":[b1,b2,b3] and "achieved":{...} with the members of the
+// single case's achieved object, in its order.
+void WriteBytesMember(JsonWriter& w, const ControllerBytes& bytes);
+void WriteAchievedMember(JsonWriter& w, const BytesOutcome& o);
+void WriteErrorMember(JsonWriter& w, const ErrorReport& e);
+void WriteErrorMember(JsonWriter& w, std::string_view kind, std::string_view message);
+
+// CSV: the achieved columns' names and values (empty where there are none).
+void AchievedCsvHeader(CsvWriter& w);
+void AchievedCsv(CsvWriter& w, const BytesOutcome& o);
+void NoAchievedCsv(CsvWriter& w);
+void BytesCsv(CsvWriter& w, const ControllerBytes& bytes);
+
+// Texts for a person in the style given.
+std::string TimeWithUnit(double seconds, const NumberStyle& style);
+std::string FrequencyWithUnit(double hertz, const NumberStyle& style);
+// "0" for zero: a deviation of nothing has no unit.
+std::string RoughTimeWithUnit(double seconds, const NumberStyle& style);
+std::string PrescalerText(int prescaler);  // "1:4"
+// A multi-line message on one line, its line breaks turned into blanks.
+std::string OneLine(const std::string& message);
+
+}  // namespace tirvalo::cli

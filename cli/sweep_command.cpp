@@ -1,0 +1,243 @@
+#include "sweep_command.h"
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+#include "byte_texts.h"
+#include "messages.h"
+#include "plan_args.h"
+#include "row_sink.h"
+#include "subcommand.h"
+#include "sweep.h"
+#include "text_table.h"
+
+namespace tirvalo::cli {
+namespace {
+
+struct Plan {
+    SweepSpec spec;
+    Inputs inputs{"sweep", false, false};
+};
+
+Plan PlanOf(const SweepArgs& a) {
+    if (a.period.empty() == a.frequency.empty())
+        throw UsageError(Text(N_("sweep needs --period or --frequency, one of them")));
+    if (a.duration.empty() == a.duty.empty())
+        throw UsageError(Text(N_("sweep needs --duration or --duty, one of them")));
+    Plan p;
+    p.inputs = Inputs("sweep", a.erase, a.write);
+    SweepSpec& s = p.spec;
+    s.Erase = a.erase;
+    s.Write = a.write;
+    const Given clock = ReadGivenWords(a.clock, UnitKind::Frequency, "CLOCK");
+    s.F = clock.Base;
+    p.inputs.Add("clock", clock.Text);
+    const bool frequency = !a.frequency.empty();
+    s.Of = frequency ? SweepOf::Frequency : SweepOf::Period;
+    const std::vector<std::string>& range = frequency ? a.frequency : a.period;
+    const UnitKind kind = frequency ? UnitKind::Frequency : UnitKind::Time;
+    const Given from = ReadGiven(range[0], kind), to = ReadGiven(range[1], kind), step = ReadGiven(range[2], kind);
+    s.Start = from.Base;
+    s.Stop = to.Base;
+    s.Step = step.Base;
+    p.inputs.Add(frequency ? "frequency" : "period", std::vector<std::string>{from.Text, to.Text, step.Text});
+    if (!a.duration.empty()) {
+        const Given d = ReadGiven(a.duration, UnitKind::Time);
+        s.Holds = SweepHolds::Duration;
+        s.Fixed = d.Base;
+        p.inputs.Add("duration", d.Text);
+    } else {
+        s.Holds = SweepHolds::DutyRatio;
+        s.Fixed = ReadPlainNumber(a.duty);
+        p.inputs.Add("duty", a.duty);
+    }
+    return p;
+}
+
+// A row's wanted value as a person reads it: a period or a frequency.
+std::string WantedText(const SweepSpec& s, double v, const NumberStyle& style) {
+    return s.Of == SweepOf::Period ? TimeWithUnit(v, style) : FrequencyWithUnit(v, style);
+}
+
+void NumberOrNull(JsonWriter& w, double v) {
+    if (std::isnan(v))
+        w.Null();
+    else
+        w.Number(v);
+}
+
+void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("row");
+    w.Integer(static_cast<long long>(row.Index));
+    w.Key("wanted");
+    w.Number(row.Wanted);
+    w.Key("period");
+    NumberOrNull(w, row.Case.Input.T);
+    w.Key("duration");
+    NumberOrNull(w, row.Case.Input.D);
+    if (const CaseResult* r = row.Case.Result()) {
+        w.Key("prescaler");
+        w.Integer(r->Calculated.Settings.Prescaler);
+        WriteBytesMember(w, r->Calculated.Bytes);
+        WriteAchievedMember(w, r->Calculated);
+        w.Key("prescaler_change");
+        w.Bool(row.PrescalerChange);
+        w.Key("same_bytes");
+        w.Bool(row.SameBytes);
+    } else {
+        WriteErrorMember(w, *row.Case.Error());
+    }
+    WriteInputs(w, inputs);
+    w.EndObject();
+    out += '\n';
+}
+
+void CsvHeader(CsvWriter& w) {
+    for (const char* name : {"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"})
+        w.Field(name);
+    AchievedCsvHeader(w);
+    for (const char* name : {"prescaler_change", "same_bytes", "error_kind"}) w.Field(name);
+    w.EndRecord();
+}
+
+void CsvRow(CsvWriter& w, const SweepRow& row) {
+    w.Integer(static_cast<long long>(row.Index));
+    w.Number(row.Wanted);
+    w.Number(row.Case.Input.T);
+    w.Number(row.Case.Input.D);
+    if (const CaseResult* r = row.Case.Result()) {
+        w.Integer(r->Calculated.Settings.Prescaler);
+        BytesCsv(w, r->Calculated.Bytes);
+        AchievedCsv(w, r->Calculated);
+        w.Bool(row.PrescalerChange);
+        w.Bool(row.SameBytes);
+        w.Empty();
+    } else {
+        for (int i = 0; i < 4; ++i) w.Empty();
+        NoAchievedCsv(w);
+        w.Empty();
+        w.Empty();
+        w.Field(ErrorKindName(row.Case.Error()->Kind));
+    }
+    w.EndRecord();
+}
+
+// The widest number text with its unit: 15 digits, sign, separator, unit.
+constexpr int kValueWidth = 21;
+
+TextTable TableOf(std::string& out) {
+    return TextTable(out, {{"№", 6, true},
+                           {"Задано", kValueWidth, true},
+                           {"Предделитель", 5, false},
+                           {"Байты", 8, false},
+                           {"Период", kValueWidth, true},
+                           {"Длительность", kValueWidth, true},
+                           {"Откл. периода", 12, true},
+                           {"Откл. длительности", 12, true},
+                           {"Отметки", 0, false}});
+}
+
+void TextRow(TextTable& t, const SweepSpec& spec, const SweepRow& row, int& lastPrescaler, const NumberStyle& style) {
+    t.Cell(std::to_string(row.Index));
+    t.Cell(WantedText(spec, row.Wanted, style));
+    if (const CaseResult* r = row.Case.Result()) {
+        const BytesOutcome& c = r->Calculated;
+        t.Cell(PrescalerText(c.Settings.Prescaler));
+        t.Cell(BytesAsHex(c.Bytes));
+        t.Cell(TimeWithUnit(c.Achieved.Period, style));
+        t.Cell(TimeWithUnit(c.Achieved.Duration, style));
+        t.Cell(RoughTimeWithUnit(c.Shown.Period.Value, style));
+        t.Cell(RoughTimeWithUnit(c.Shown.Duration.Value, style));
+        std::string marks;
+        if (row.PrescalerChange)
+            marks = "смена предделителя " + PrescalerText(lastPrescaler) + " → " + PrescalerText(c.Settings.Prescaler);
+        if (row.SameBytes) marks += std::string(marks.empty() ? "" : ", ") + "те же байты";
+        t.Cell(marks);
+        lastPrescaler = c.Settings.Prescaler;
+    } else {
+        t.Cell("—");
+        t.Cell(OneLine(row.Case.Error()->Message));
+    }
+    t.EndRow();
+}
+
+}  // namespace
+
+int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style) {
+    const Plan plan = PlanOf(args);
+    const auto made = Sweep::Make(plan.spec);
+    if (const auto* e = std::get_if<ErrorReport>(&made)) throw InputError(*e);
+    const Sweep& sweep = std::get<Sweep>(made);
+
+    RowSink sink(out);
+    std::string& buffer = sink.Buffer();
+    CsvWriter csv(buffer);
+    TextTable table = TableOf(buffer);
+    if (args.format == Format::Csv) {
+        csv.Comment(plan.inputs.Line());
+        CsvHeader(csv);
+    } else if (args.format == Format::Text) {
+        buffer += plan.inputs.Line(true) + "\n";
+        buffer += "Строк: " + std::to_string(sweep.RowCount()) + "\n";
+        table.Header();
+    }
+    bool allHaveBytes = true;
+    int lastPrescaler = 0;
+    SweepCursor cursor(sweep, 0);
+    SweepRow row;
+    while (cursor.Next(row)) {
+        allHaveBytes = allHaveBytes && row.Case.Result();
+        switch (args.format) {
+            case Format::Json: JsonRow(buffer, row, plan.inputs); break;
+            case Format::Csv: CsvRow(csv, row); break;
+            case Format::Text: TextRow(table, plan.spec, row, lastPrescaler, style); break;
+        }
+        if (!sink.RowDone()) break;
+    }
+    // A failed write ends the rows; main reports it.
+    return sink.Flush() && allHaveBytes ? 0 : 1;
+}
+
+}  // namespace tirvalo::cli
+
+namespace tirvalo::cli {
+
+Subcommand AddSweepCommand(CLI::App& program) {
+    auto args = std::make_shared<SweepArgs>();
+    auto flags = std::make_shared<CommonFlags>();
+    auto csv = std::make_shared<bool>(false);
+    CLI::App* c = program.add_subcommand(
+        "sweep",
+        Tr("the bytes at each step of a sweep of the wanted period or frequency, one row per step: row k wants FROM "
+           "+ k*STEP while that is not above TO, with the duration or the duty ratio fixed; marks the rows where the "
+           "prescaler changes (the output glitches there while the bytes are reloaded) and those with the bytes of "
+           "the row before; exit code 1 when some row is refused"));
+    AddCommonFlags(*c, *flags);
+    auto* period =
+        c->add_option("--period", args->period, Tr("FROM TO STEP of the wanted period, each one word: 200мкс"))
+            ->expected(3)
+            ->type_name(Tr("QUANTITY"));
+    c->add_option("--frequency", args->frequency, Tr("FROM TO STEP of the wanted frequency, instead of --period"))
+        ->expected(3)
+        ->type_name(Tr("QUANTITY"))
+        ->excludes(period);
+    auto* duration = c->add_option("--duration", args->duration, Tr("the duration, the same in every row"))
+                         ->type_name(Tr("QUANTITY"));
+    c->add_option("--duty", args->duty, Tr("the duty ratio (period / duration), the same in every row"))
+        ->type_name(Tr("NUMBER"))
+        ->excludes(duration);
+    c->add_flag("--csv", *csv, Tr("CSV (RFC 4180): a comment line with the inputs, a header row, a row per step"));
+    c->add_option("clock", args->clock, Tr("CLOCK"))->type_name(Tr("QUANTITY"))->required();
+    return {c, [=](bool json) {
+                if (json && *csv) throw UsageError(Text(N_("--csv excludes --json")));
+                args->erase = flags->erase;
+                args->write = flags->write;
+                args->format = json ? Format::Json : *csv ? Format::Csv : Format::Text;
+                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, LocaleNumberStyle()); });
+            }};
+}
+
+}  // namespace tirvalo::cli

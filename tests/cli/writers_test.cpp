@@ -1,0 +1,242 @@
+// The streaming writers: JSON as nlohmann::json writes it (so the program's
+// JSON did not change when the tree went), CSV as RFC 4180 reads it, and
+// the table's columns.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "csv_writer.h"
+#include "json_writer.h"
+#include "text_table.h"
+
+using tirvalo::cli::AppendJsonNumber;
+using tirvalo::cli::AppendJsonString;
+
+namespace {
+
+std::string JsonNumber(double v) {
+    std::string s;
+    AppendJsonNumber(s, v);
+    return s;
+}
+
+std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+double FromBits(std::uint64_t bits) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+std::uint64_t Bits(double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+}  // namespace
+
+TEST(JsonWriter, NumbersAsTheTreeWroteThem) {
+    const double values[] = {0.0,
+                             -0.0,
+                             1000.0,
+                             4e6,
+                             0.001,
+                             0.00025,
+                             0.0001,
+                             1e-05,
+                             1e-06,
+                             2.5e-7,
+                             1.5e20,
+                             1e15,
+                             1e16,
+                             999999999999999.0,
+                             123.456,
+                             -2.5,
+                             1e-300,
+                             5e-324,
+                             1.7976931348623157e308,
+                             0.1 + 0.2,
+                             1.0 / 3,
+                             1e100,
+                             0.00099999999999999},
+                 negatives[] = {-1e-06, -1000.0, -0.25};
+    for (double v : values) EXPECT_EQ(JsonNumber(v), nlohmann::json(v).dump()) << v;
+    for (double v : negatives) EXPECT_EQ(JsonNumber(v), nlohmann::json(v).dump()) << v;
+    EXPECT_EQ(JsonNumber(NAN), "null");
+    EXPECT_EQ(JsonNumber(-INFINITY), "null");
+}
+
+// Any finite double reads back to its own bits, never longer than the old
+// text (whose digits are not always the shortest).
+TEST(JsonWriter, EveryNumberReadsBack) {
+    std::mt19937_64 random(18);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = i % 2 ? FromBits(random()) : double(random() % 100000) * 4 / double(random() % 40000000 + 1);
+        if (!std::isfinite(v)) continue;
+        const std::string ours = JsonNumber(v), old = nlohmann::json(v).dump();
+        ASSERT_EQ(Bits(nlohmann::json::parse(ours).get<double>()), Bits(v)) << ours;
+        ASSERT_LE(ours.size(), old.size()) << ours << " " << old;
+    }
+}
+
+TEST(JsonWriter, StringsEscapedAndAlwaysValid) {
+    const std::string texts[] = {
+        "",
+        "Предделитель 1:4",
+        "мкc µs μs",
+        "quote \" backslash \\ slash /",
+        std::string("nul \0 tab \t line \n cr \r bell \a esc \x1b del \x7f", 41),
+        "cp1251 \xcf\xe5\xf0\xe8\xee\xe4",  // "Период" saved in CP1251
+        "cut \xd0",                         // a sequence cut by the end
+        "\xe0\x80\xaf overlong, \xed\xa0\x80 surrogate, \xf4\x90\x80\x80 beyond",
+        "\xf0\x9f\x98\x80 four bytes",
+    };
+    for (const std::string& t : texts) {
+        std::string ours;
+        AppendJsonString(ours, t);
+        EXPECT_EQ(ours, Dump(nlohmann::json(t))) << t;
+        EXPECT_NO_THROW(nlohmann::json::parse(ours)) << ours;
+    }
+}
+
+TEST(JsonWriter, NestingAndCommas) {
+    std::string out;
+    tirvalo::cli::JsonWriter w(out);
+    w.BeginObject();
+    w.Key("bytes");
+    w.BeginArray();
+    for (int b : {36, 249, 62}) w.Integer(b);
+    w.EndArray();
+    w.Key("achieved");
+    w.BeginObject();
+    w.Key("period");
+    w.Number(0.001);
+    w.Key("duty_ratio");
+    w.Null();
+    w.EndObject();
+    w.Key("empty");
+    w.BeginArray();
+    w.EndArray();
+    w.Key("same");
+    w.Bool(false);
+    w.Key("text");
+    w.String("1:4");
+    EXPECT_FALSE(w.Complete());
+    w.EndObject();
+    EXPECT_TRUE(w.Complete());
+    EXPECT_EQ(out, R"({"bytes":[36,249,62],"achieved":{"period":0.001,"duty_ratio":null},"empty":[],"same":false,)"
+                   R"("text":"1:4"})");
+}
+
+namespace {
+
+// An RFC 4180 reader, to read back what the writer wrote.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                records.back().back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                records.back().back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            records.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            records.emplace_back(1);
+            ++i;
+        } else {
+            records.back().back() += c;
+        }
+    }
+    records.pop_back();  // after the last CRLF
+    return records;
+}
+
+}  // namespace
+
+TEST(CsvWriter, FieldsReadBack) {
+    const std::string fields[] = {"plain", "", "a,b", "say \"1:4\"", "two\r\nlines", "lf\nonly", "Период, мкc"};
+    std::string out;
+    tirvalo::cli::CsvWriter w(out);
+    for (const std::string& f : fields) w.Field(f);
+    w.EndRecord();
+    w.Integer(-7);
+    w.Bool(true);
+    w.Empty();
+    w.Number(0.001);
+    w.Number(NAN);
+    w.EndRecord();
+    const auto records = ReadCsv(out);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], std::vector<std::string>(std::begin(fields), std::end(fields)));
+    EXPECT_EQ(records[1], (std::vector<std::string>{"-7", "true", "", "0.001", ""}));
+    EXPECT_EQ(out.substr(0, 12), "plain,,\"a,b\"");
+}
+
+TEST(CsvWriter, NumbersShortestAndExact) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.001, "0.001"},
+                 {1e-06, "1e-06"},
+                 {4e6, "4e+06"},
+                 {1000, "1000"},
+                 {-0.0, "-0"},
+                 {0.1 + 0.2, "0.30000000000000004"},
+                 {1.0 / 3, "0.3333333333333333"},
+                 {2.5e-4, "0.00025"}};
+    for (const auto& c : cases) {
+        std::string out;
+        tirvalo::cli::CsvWriter w(out);
+        w.Number(c.value);
+        EXPECT_EQ(out, c.text);
+    }
+    std::mt19937_64 random(4180);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = FromBits(random());
+        if (!std::isfinite(v)) continue;
+        std::string out;
+        tirvalo::cli::CsvWriter(out).Number(v);
+        ASSERT_EQ(Bits(std::strtod(out.c_str(), nullptr)), Bits(v)) << out;
+        ASSERT_EQ(out.find(','), std::string::npos);
+    }
+}
+
+TEST(CsvWriter, CommentLineStaysOneLine) {
+    std::string out;
+    tirvalo::cli::CsvWriter w(out);
+    w.Comment("tirvalo-cli 1.0.0 sweep 4 МГц\r\nx");
+    EXPECT_EQ(out, "# tirvalo-cli 1.0.0 sweep 4 МГц  x\r\n");
+}
+
+TEST(TextTable, ColumnsAlignedByCharacters) {
+    std::string out;
+    tirvalo::cli::TextTable t(out, {{"Строка", 3, true}, {"Период", 8, false}, {"Байты", 8, false}});
+    t.Header();
+    t.Cell("0");
+    t.Cell("200 мкc");
+    t.Cell("20 C7 32");
+    t.EndRow();
+    t.Cell("12345678");  // wider than its column: the row moves along
+    t.Cell("5 мc");
+    t.Cell("x");
+    t.EndRow();
+    EXPECT_EQ(out,
+              "Строка  Период    Байты\n"
+              "     0  200 мкc   20 C7 32\n"
+              "12345678  5 мc      x\n");
+    EXPECT_EQ(tirvalo::cli::TextWidth("мкc"), 3);
+}
