@@ -85,7 +85,8 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += inputs.Line(true) + "\n";
         buffer += "Загруженные байты: " + BytesAsHex(loaded.Calculated.Bytes) + "\n";
         buffer += "Реальная частота: " + FrequencyWithUnit(c.RealClock, style);
-        if (c.ClockError.Relative) buffer += " (" + FormatRough(*c.ClockError.Relative * 1e6L, style) + " ppm)";
+        if (c.ClockError.Relative)
+            buffer += " (" + FormatRough(*c.ClockError.Relative * Extended(1000000), style) + " ppm)";
         buffer += "\n";
         if (const auto* now = std::get_if<BytesOutcome>(&c.Loaded)) {
             buffer += "Сейчас генератор даёт:\n";

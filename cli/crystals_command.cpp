@@ -118,7 +118,7 @@ void CsvRefused(CsvWriter& w, const RefusedClock& c) {
 }
 
 std::string RelativeText(const std::optional<double>& relative, const NumberStyle& style) {
-    return relative ? FormatRough(*relative * 100.0L, style) + " %" : "—";
+    return relative ? FormatRough(*relative * Extended(100), style) + " %" : "—";
 }
 
 int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {

@@ -17,7 +17,7 @@ std::string Time(double seconds, const NumberStyle& style) {
 }
 
 std::string Percent(const std::optional<double>& relative, const NumberStyle& style) {
-    return relative ? " (" + FormatRough(*relative * 100.0L, style) + " %)" : "";
+    return relative ? " (" + FormatRough(*relative * Extended(100), style) + " %)" : "";
 }
 
 // Deviations at a glance; one within the rounding of the wanted value is
@@ -58,12 +58,12 @@ std::string TextReport(const Result& r, const NumberStyle& style) {
     Timing(r.achieved, style, out);
     out += "Отклонение периода: " + ShownTime(ShownDeviationOf(r.achieved.Period, r.T), style) + "\n";
     if (r.T > 0) {
-        const double wanted = static_cast<double>(1.0L / r.T);
+        const double wanted = static_cast<double>(Extended(1) / r.T);
         out += "Отклонение частоты: " + Shown(ShownDeviationOf(r.achieved.Frequency, wanted), " Гц", style) + "\n";
     }
     out += "Отклонение длительности: " + ShownTime(ShownDeviationOf(r.achieved.Duration, r.D), style) + "\n";
     if (r.D > 0 && r.achieved.DutyRatio) {
-        const double wanted = static_cast<double>(static_cast<long double>(r.T) / r.D);
+        const double wanted = static_cast<double>(static_cast<Extended>(r.T) / r.D);
         out += "Отклонение скважности: " + Shown(ShownDeviationOf(*r.achieved.DutyRatio, wanted), "", style) + "\n";
     }
     for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D))
