@@ -7,30 +7,17 @@
 namespace tirvalo::cli {
 namespace {
 
-void Optional(JsonWriter& w, const char* name, const std::optional<double>& v) {
-    w.Key(name);
-    if (v)
-        w.Number(*v);
-    else
-        w.Null();
-}
-
-void Member(JsonWriter& w, const char* name, double v) {
-    w.Key(name);
-    w.Number(v);
-}
-
 void Achieved(JsonWriter& w, const AchievedTiming& a, const Deviation& period, const Deviation& duration) {
     w.Key("achieved");
     w.BeginObject();
-    Member(w, "duration", a.Duration);
-    Member(w, "duration_deviation", duration.Value);
-    Optional(w, "duration_deviation_relative", duration.Relative);
-    Optional(w, "duty_ratio", a.DutyRatio);
-    Member(w, "frequency", a.Frequency);
-    Member(w, "period", a.Period);
-    Member(w, "period_deviation", period.Value);
-    Optional(w, "period_deviation_relative", period.Relative);
+    w.NumberMember("duration", a.Duration);
+    w.NumberMember("duration_deviation", duration.Value);
+    w.OptionalMember("duration_deviation_relative", duration.Relative);
+    w.OptionalMember("duty_ratio", a.DutyRatio);
+    w.NumberMember("frequency", a.Frequency);
+    w.NumberMember("period", a.Period);
+    w.NumberMember("period_deviation", period.Value);
+    w.OptionalMember("period_deviation_relative", period.Relative);
     w.EndObject();
 }
 
@@ -65,10 +52,10 @@ void WriteCaseJson(JsonWriter& w, const Result& r, const CaseJsonExtras& x) {
     w.BeginObject();
     Achieved(w, r.achieved, r.period, r.duration);
     Bytes(w, bytes);
-    Member(w, "duration_step", s.DurationStep);
+    w.NumberMember("duration_step", s.DurationStep);
     w.Members(x.input);
     Line(w, x.line);
-    Member(w, "max_period", s.MaxPeriod);
+    w.NumberMember("max_period", s.MaxPeriod);
     if (x.nearest) {
         w.Key("nearest");
         w.BeginObject();

@@ -209,4 +209,17 @@ void JsonWriter::Members(std::string_view members) {
     out_.append(members);
 }
 
+void JsonWriter::NumberMember(std::string_view name, double value) {
+    Key(name);
+    Number(value);
+}
+
+void JsonWriter::OptionalMember(std::string_view name, const std::optional<double>& value) {
+    Key(name);
+    if (value)
+        Number(*value);
+    else
+        Null();
+}
+
 }  // namespace tirvalo::cli

@@ -14,6 +14,7 @@
 // U+FFFD, one for each maximal bad subsequence, so that the output is always
 // valid JSON.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ public:
     void Integer(long long value);
     void Bool(bool value);
     void Null();
+    // A member with a number, or null where there is none.
+    void NumberMember(std::string_view name, double value);
+    void OptionalMember(std::string_view name, const std::optional<double>& value);
     // Members written before, "a":1,"b":2, copied into the open object.
     void Members(std::string_view members);
 

@@ -83,35 +83,18 @@ void WriteBytesMember(JsonWriter& w, const ControllerBytes& bytes) {
     w.EndArray();
 }
 
-namespace {
-
-void Optional(JsonWriter& w, const char* name, const std::optional<double>& v) {
-    w.Key(name);
-    if (v)
-        w.Number(*v);
-    else
-        w.Null();
-}
-
-void Member(JsonWriter& w, const char* name, double v) {
-    w.Key(name);
-    w.Number(v);
-}
-
-}  // namespace
-
 void WriteAchievedMember(JsonWriter& w, const BytesOutcome& o) {
     const AchievedTiming& a = o.Achieved;
     w.Key("achieved");
     w.BeginObject();
-    Member(w, "duration", a.Duration);
-    Member(w, "duration_deviation", o.Exact.Duration.Value);
-    Optional(w, "duration_deviation_relative", o.Exact.Duration.Relative);
-    Optional(w, "duty_ratio", a.DutyRatio);
-    Member(w, "frequency", a.Frequency);
-    Member(w, "period", a.Period);
-    Member(w, "period_deviation", o.Exact.Period.Value);
-    Optional(w, "period_deviation_relative", o.Exact.Period.Relative);
+    w.NumberMember("duration", a.Duration);
+    w.NumberMember("duration_deviation", o.Exact.Duration.Value);
+    w.OptionalMember("duration_deviation_relative", o.Exact.Duration.Relative);
+    w.OptionalMember("duty_ratio", a.DutyRatio);
+    w.NumberMember("frequency", a.Frequency);
+    w.NumberMember("period", a.Period);
+    w.NumberMember("period_deviation", o.Exact.Period.Value);
+    w.OptionalMember("period_deviation_relative", o.Exact.Period.Relative);
     w.EndObject();
 }
 

@@ -417,7 +417,10 @@ private slots:
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 13);
+        // 250 мкс + 10 x 1 мкс lands one unit above the double of 260 мкс, so
+        // ten rows, not eleven: a comment line, the header and the rows.
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(expected.size(), lines.size());
         // The comment line states the inputs in each program's own words.
         QCOMPARE(lines.mid(1), expected.mid(1));
     }

@@ -16,6 +16,7 @@
 #include "decode_bytes.h"
 #include "errors.h"
 #include "number_text.h"
+#include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
 #include "planning/sheet_content.h"
 #include "shown_deviation.h"
@@ -27,19 +28,11 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString Time(double seconds) {
-    const TimeText t = FormatAutoRangedTime(seconds);
-    return Q(t.number + " " + t.unit);
-}
-
-QString Frequency(double hz) {
-    if (hz >= 1e6) return Q(FormatNumber(hz / 1e6L)) + QStringLiteral(" МГц");
-    if (hz >= 1e3) return Q(FormatNumber(hz / 1e3L)) + QStringLiteral(" кГц");
-    return Q(FormatNumber(hz)) + QStringLiteral(" Гц");
-}
+using RowTexts::Frequency;
+using RowTexts::Time;
 
 QString Relative(const Deviation& d) {
-    return d.Relative ? QStringLiteral(" (%1 %)").arg(Q(FormatRough(*d.Relative * 100.0L))) : QString();
+    return d.Relative ? QStringLiteral(" (%1 %)").arg(Q(FormatRough(*d.Relative * Extended(100)))) : QString();
 }
 
 // A deviation in its unit; none at all reads "0", with no unit to it.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "png_picture.h"
+
 namespace {
 
 constexpr int kPeriods = 3;
@@ -120,14 +122,7 @@ void PulseView::paintEvent(QPaintEvent*) {
 }
 
 bool PulseView::savePng(const QString& path) const {
-    // Twice the widget's size, so the picture stays sharp when printed.
-    QImage image(size() * 2, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(2);
-    QPainter p(&image);
-    p.setFont(font());
-    render(p, QRectF(QPointF(0, 0), QSizeF(size())));
-    p.end();
-    return image.save(path, "PNG");
+    return SavePngPicture(path, size(), font(), [this](QPainter& p, const QRectF& area) { render(p, area); });
 }
 
 bool PulseView::saveSvg(const QString& path) const {

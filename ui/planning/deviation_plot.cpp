@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "png_picture.h"
 
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("График отклонения периода"));
@@ -109,14 +110,7 @@ void DeviationPlot::paintEvent(QPaintEvent*) {
 }
 
 bool DeviationPlot::savePng(const QString& path) const {
-    // Twice the widget's size, so the picture stays sharp when printed.
-    QImage image(size() * 2, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(2);
-    QPainter p(&image);
-    p.setFont(font());
-    render(p, QRectF(QPointF(0, 0), QSizeF(size())));
-    p.end();
-    return image.save(path, "PNG");
+    return SavePngPicture(path, size(), font(), [this](QPainter& p, const QRectF& area) { render(p, area); });
 }
 
 bool DeviationPlot::saveSvg(const QString& path) const {

@@ -19,15 +19,14 @@ QString Time(double seconds) {
 }
 
 QString Frequency(double hz) {
-    if (hz >= 1e6) return Q(FormatNumber(hz / 1e6L)) + QStringLiteral(" МГц");
-    if (hz >= 1e3) return Q(FormatNumber(hz / 1e3L)) + QStringLiteral(" кГц");
-    return Q(FormatNumber(hz)) + QStringLiteral(" Гц");
+    const FrequencyText f = FormatAutoRangedFrequency(hz);
+    return Q(f.number + " " + f.unit);
 }
 
 QString InUnit(double value, Unit unit) { return Q(FormatNumber(static_cast<Extended>(value) / UnitFactor(unit))); }
 
 QString Percent(const Deviation& d) {
-    return d.Relative ? Q(FormatRough(*d.Relative * 100.0L)) + QStringLiteral(" %") : QStringLiteral("—");
+    return d.Relative ? Q(FormatRough(*d.Relative * Extended(100))) + QStringLiteral(" %") : QStringLiteral("—");
 }
 
 QString Message(const ErrorReport& report) { return Q(report.Message).simplified(); }
