@@ -205,6 +205,13 @@ private slots:
                                  << "decodeByte2";
         QTest::newRow("three digits") << QStringList{"24", "F9", "13E", ""} << "" << QString::fromUtf8("Байт 3: «13E»")
                                       << "decodeByte3";
+        QTest::newRow("a sign") << QStringList{"24", "+F9", "3E", ""} << ""
+                                << QString::fromUtf8("Байт 2: «+F9» — не шестнадцатеричный байт (00..FF).")
+                                << "decodeByte2";
+        QTest::newRow("0x and two digits, blanks around")
+            << QStringList{" 0x24 ", "0XF9", "3E", ""} << QString::fromUtf8("Предделитель 1:4, счёт периода N = 249")
+            << ""
+            << "";
         QTest::newRow("code 11") << QStringList{"0C", "0", "0", ""} << ""
                                  << QString::fromUtf8("Биты 3..2 байта 1 равны 11") << "decodeByte1";
         QTest::newRow("low bits") << QStringList{"25", "0", "0", ""} << ""

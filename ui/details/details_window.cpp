@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "achieved_timing.h"
+#include "byte_text.h"
 #include "byte_texts.h"
 #include "controller_format.h"
 #include "decode_bytes.h"
@@ -66,15 +67,11 @@ QString BitFields(std::uint8_t control, int prescaler) {
         .arg(bits(1, 0));
 }
 
-// One or two hex digits, with or without 0x.
-std::optional<std::uint8_t> HexByte(QString text) {
-    text = text.trimmed();
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) text = text.mid(2);
-    if (text.isEmpty() || text.size() > 2) return std::nullopt;
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 16);
-    if (!ok) return std::nullopt;
-    return static_cast<std::uint8_t>(value);
+// The fields are labelled hex: bare digits are hexadecimal, as shown above.
+std::optional<std::uint8_t> HexByte(const QString& text) {
+    const auto byte = ParseByteText(text.toStdString(), ByteBase::Hex);
+    if (const auto* value = std::get_if<std::uint8_t>(&byte)) return *value;
+    return std::nullopt;
 }
 
 // An empty message takes no room.
