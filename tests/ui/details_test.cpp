@@ -500,13 +500,26 @@ private slots:
     // Answers the save dialog as a person would: a name typed in the folder.
     void saveThroughTheDialog(QPushButton* button, const QString& folder, const QString& name) {
         bool answered = false;
+        int steady = 0;
+        const QString wanted = QDir(folder).filePath(name);
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
+            // The dialog lists its folder on another thread and may put its
+            // first name back once that is done: accept only a choice that
+            // has held for a while (the suffix may already be added).
+            const QStringList chosen = dialog->selectedFiles();
+            if (chosen.size() != 1 || (chosen[0] != wanted && !chosen[0].startsWith(wanted + '.'))) {
+                if (QDir(dialog->directory()) != QDir(folder)) dialog->setDirectory(folder);
+                dialog->selectFile(name);
+                // selectFile leaves the name field alone while it has focus.
+                if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
+                steady = 0;
+                return;
+            }
+            if (++steady < 10) return;
             poll.stop();
-            dialog->setDirectory(folder);
-            dialog->selectFile(name);
             static_cast<QDialog*>(dialog)->accept();  // as the Save button does
             answered = true;
         });
