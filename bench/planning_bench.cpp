@@ -17,13 +17,13 @@ namespace {
 
 // 4 МГц, periods from 100 мкс in steps of `step` мкс, duration 250 мкс.
 Sweep Rows(double stepUs, std::uint64_t rows) {
-    SweepSpec spec;
-    spec.F = 4e6;
-    spec.Start = ToSeconds(100, TimeUnit::Microsecond);
-    spec.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
-    spec.Stop = ToSeconds(100 + stepUs * static_cast<double>(rows - 1), TimeUnit::Microsecond);
-    spec.Fixed = ToSeconds(250, TimeUnit::Microsecond);
-    return std::get<Sweep>(Sweep::Make(spec));
+    SweepSettings settings;
+    settings.F = 4e6;
+    settings.Start = ToSeconds(100, TimeUnit::Microsecond);
+    settings.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
+    settings.Stop = ToSeconds(100 + stepUs * static_cast<double>(rows - 1), TimeUnit::Microsecond);
+    settings.Fixed = ToSeconds(250, TimeUnit::Microsecond);
+    return std::get<Sweep>(Sweep::Make(settings));
 }
 
 struct View {

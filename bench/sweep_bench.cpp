@@ -32,7 +32,7 @@ tirvalo::cli::SweepArgs Args(tirvalo::cli::Format format) {
 }
 
 tirvalo::Sweep TheSweep() {
-    tirvalo::SweepSpec s;
+    tirvalo::SweepSettings s;
     s.F = 4e6;
     s.Start = tirvalo::ToBase(200, {tirvalo::UnitKind::Time, 0});
     s.Stop = tirvalo::ToBase(3999.999, {tirvalo::UnitKind::Time, 0});

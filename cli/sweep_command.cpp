@@ -16,7 +16,7 @@ namespace tirvalo::cli {
 namespace {
 
 struct Plan {
-    SweepSpec spec;
+    SweepSettings settings;
     Inputs inputs{"sweep", false, false};
 };
 
@@ -27,7 +27,7 @@ Plan PlanOf(const SweepArgs& a) {
         throw UsageError(Text(N_("sweep needs --duration or --duty, one of them")));
     Plan p;
     p.inputs = Inputs("sweep", a.erase, a.write);
-    SweepSpec& s = p.spec;
+    SweepSettings& s = p.settings;
     s.Erase = a.erase;
     s.Write = a.write;
     const Given clock = ReadGivenWords(a.clock, UnitKind::Frequency, "CLOCK");
@@ -56,7 +56,7 @@ Plan PlanOf(const SweepArgs& a) {
 }
 
 // A row's wanted value as a person reads it: a period or a frequency.
-std::string WantedText(const SweepSpec& s, double v, const NumberStyle& style) {
+std::string WantedText(const SweepSettings& s, double v, const NumberStyle& style) {
     return s.Of == SweepOf::Period ? TimeWithUnit(v, style) : FrequencyWithUnit(v, style);
 }
 
@@ -140,9 +140,10 @@ TextTable TableOf(std::string& out) {
                            {"Отметки", 0, false}});
 }
 
-void TextRow(TextTable& t, const SweepSpec& spec, const SweepRow& row, int& lastPrescaler, const NumberStyle& style) {
+void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, int& lastPrescaler,
+             const NumberStyle& style) {
     t.Cell(std::to_string(row.Index));
-    t.Cell(WantedText(spec, row.Wanted, style));
+    t.Cell(WantedText(settings, row.Wanted, style));
     if (const CaseResult* r = row.Case.Result()) {
         const BytesOutcome& c = r->Calculated;
         t.Cell(PrescalerText(c.Settings.Prescaler));
@@ -168,7 +169,7 @@ void TextRow(TextTable& t, const SweepSpec& spec, const SweepRow& row, int& last
 
 int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style) {
     const Plan plan = PlanOf(args);
-    const auto made = Sweep::Make(plan.spec);
+    const auto made = Sweep::Make(plan.settings);
     if (const auto* e = std::get_if<ErrorReport>(&made)) throw InputError(*e);
     const Sweep& sweep = std::get<Sweep>(made);
 
@@ -193,7 +194,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         switch (args.format) {
             case Format::Json: JsonRow(buffer, row, plan.inputs); break;
             case Format::Csv: CsvRow(csv, row); break;
-            case Format::Text: TextRow(table, plan.spec, row, lastPrescaler, style); break;
+            case Format::Text: TextRow(table, plan.settings, row, lastPrescaler, style); break;
         }
         if (!sink.RowDone()) break;
     }

@@ -15,7 +15,7 @@ ErrorReport Usage(ErrorKind kind, const char* message) { return {kind, message};
 
 // V(k) without the overflow check: beyond the last row it may be infinite,
 // which still compares above the stop.
-double WantedUnchecked(const SweepSpec& s, std::uint64_t k) {
+double WantedUnchecked(const SweepSettings& s, std::uint64_t k) {
     return static_cast<double>(static_cast<Extended>(s.Start) + static_cast<Extended>(k) * s.Step);
 }
 
@@ -34,22 +34,22 @@ std::uint64_t FirstWhere(std::uint64_t lo, std::uint64_t hi, Pred pred) {
 
 }  // namespace
 
-double Sweep::WantedAt(std::uint64_t k) const { return WantedUnchecked(spec_, k); }
+double Sweep::WantedAt(std::uint64_t k) const { return WantedUnchecked(settings_, k); }
 
-std::variant<Sweep, ErrorReport> Sweep::Make(const SweepSpec& spec) {
-    for (double v : {spec.F, spec.Start, spec.Stop, spec.Step, spec.Fixed})
+std::variant<Sweep, ErrorReport> Sweep::Make(const SweepSettings& settings) {
+    for (double v : {settings.F, settings.Start, settings.Stop, settings.Step, settings.Fixed})
         if (!std::isfinite(v))
             return Usage(ErrorKind::NotFinite,
                          "Частота, начало, конец, шаг и длительность должны быть конечными числами");
-    if (!(spec.Step > 0)) return Usage(ErrorKind::BadStep, "Шаг развёртки должен быть больше нуля");
-    if (spec.Stop < spec.Start) return Usage(ErrorKind::StopBeforeStart, "Конец развёртки меньше её начала");
-    if (spec.Holds == SweepHolds::DutyRatio && !(spec.Fixed > 0))
+    if (!(settings.Step > 0)) return Usage(ErrorKind::BadStep, "Шаг развёртки должен быть больше нуля");
+    if (settings.Stop < settings.Start) return Usage(ErrorKind::StopBeforeStart, "Конец развёртки меньше её начала");
+    if (settings.Holds == SweepHolds::DutyRatio && !(settings.Fixed > 0))
         return Usage(ErrorKind::BadDutyRatio, "Скважность должна быть больше нуля");
 
     Sweep sweep;
-    sweep.spec_ = spec;
+    sweep.settings_ = settings;
     const std::uint64_t count =
-        FirstWhere(0, kMaxSweepRows + 1, [&](std::uint64_t k) { return WantedUnchecked(spec, k) > spec.Stop; });
+        FirstWhere(0, kMaxSweepRows + 1, [&](std::uint64_t k) { return WantedUnchecked(settings, k) > settings.Stop; });
     if (count > kMaxSweepRows)
         return Usage(ErrorKind::TooManyRows, "Слишком много строк развёртки: больше миллиарда, увеличьте шаг");
     sweep.rows_ = count;
@@ -60,18 +60,20 @@ std::variant<Sweep, ErrorReport> Sweep::Make(const SweepSpec& spec) {
 // The period and duration that row k asks for; throws where they cannot be
 // formed.
 void Sweep::PeriodAndDuration(std::uint64_t k, double& T, double& D) const {
-    const double V = RoundToDouble(static_cast<Extended>(spec_.Start) + static_cast<Extended>(k) * spec_.Step);
-    if (spec_.Of == SweepOf::Period) {
+    const double V = RoundToDouble(static_cast<Extended>(settings_.Start) + static_cast<Extended>(k) * settings_.Step);
+    if (settings_.Of == SweepOf::Period) {
         T = V;
     } else {
         if (V == 0) throw ZeroDivideError();
         T = RoundToDouble(Extended(1) / V);
     }
-    D = spec_.Holds == SweepHolds::Duration ? spec_.Fixed : RoundToDouble(static_cast<Extended>(T) / spec_.Fixed);
+    D = settings_.Holds == SweepHolds::Duration ? settings_.Fixed
+                                                : RoundToDouble(static_cast<Extended>(T) / settings_.Fixed);
 }
 
 Evaluation Sweep::EvaluateRow(std::uint64_t k) const {
-    Evaluation e{{spec_.F, kNaN, kNaN, spec_.Erase, spec_.Write}, ErrorReport{ErrorKind::InvalidOperationError, ""}};
+    Evaluation e{{settings_.F, kNaN, kNaN, settings_.Erase, settings_.Write},
+                 ErrorReport{ErrorKind::InvalidOperationError, ""}};
     try {
         PeriodAndDuration(k, e.Input.T, e.Input.D);
     } catch (...) {
@@ -85,9 +87,9 @@ Evaluation Sweep::EvaluateRow(std::uint64_t k) const {
 // rows that reach the prescaler; +inf for a period that cannot be formed
 // by its size, -1 for rows refused before the prescaler.
 Extended Sweep::ProductAt(std::uint64_t k) const {
-    const double V = WantedUnchecked(spec_, k);
+    const double V = WantedUnchecked(settings_, k);
     double T;
-    if (spec_.Of == SweepOf::Period) {
+    if (settings_.Of == SweepOf::Period) {
         T = V;
     } else {
         if (!(V > 0)) return Extended(-1);
@@ -96,14 +98,14 @@ Extended Sweep::ProductAt(std::uint64_t k) const {
         T = reciprocal;
     }
     if (T < 0) return Extended(-1);
-    return static_cast<Extended>(T) * spec_.F;
+    return static_cast<Extended>(T) * settings_.F;
 }
 
 void Sweep::FindSpans() {
     // Rows refused before the prescaler (a zero or negative clock, a negative
     // duration) have no prescaler at all, so no row has bytes.
-    if (!(spec_.F > 0) || (spec_.Holds == SweepHolds::Duration && spec_.Fixed < 0)) return;
-    const bool rising = spec_.Of == SweepOf::Period;  // the product grows with k
+    if (!(settings_.F > 0) || (settings_.Holds == SweepHolds::Duration && settings_.Fixed < 0)) return;
+    const bool rising = settings_.Of == SweepOf::Period;  // the product grows with k
     // The first row with a period of zero or more (a period sweep) or a
     // positive frequency: before it no row reaches the prescaler.
     const std::uint64_t begin = FirstWhere(0, rows_, [&](std::uint64_t k) { return ProductAt(k) >= Extended(0); });

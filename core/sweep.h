@@ -52,7 +52,7 @@ namespace tirvalo {
 enum class SweepOf { Period, Frequency };
 enum class SweepHolds { Duration, DutyRatio };
 
-struct SweepSpec {
+struct SweepSettings {
     double F = 0;  // Hz
     bool Erase = false, Write = false;
     SweepOf Of = SweepOf::Period;
@@ -74,9 +74,9 @@ struct SweepRow {
 
 class Sweep {
 public:
-    static std::variant<Sweep, ErrorReport> Make(const SweepSpec& spec);
+    static std::variant<Sweep, ErrorReport> Make(const SweepSettings& settings);
 
-    const SweepSpec& Spec() const { return spec_; }
+    const SweepSettings& Settings() const { return settings_; }
     std::uint64_t RowCount() const { return rows_; }
     // k < RowCount().
     SweepRow Row(std::uint64_t k) const;
@@ -96,7 +96,7 @@ private:
     int SpanOf(std::uint64_t k) const;  // 0..2 in row order, -1 for none
     bool EarlierSpanHasBytes(int span) const;
 
-    SweepSpec spec_;
+    SweepSettings settings_;
     std::uint64_t rows_ = 0;
     Span spans_[3];  // in row order: P 1, 4, 16 for a period sweep; 16, 4, 1 for a frequency sweep
 };

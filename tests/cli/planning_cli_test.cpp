@@ -172,13 +172,13 @@ TEST(PlanningCli, UnderARussianLocale) {
 }
 
 TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
-    tirvalo::SweepSpec spec;
-    spec.F = MHz(4);
-    spec.Start = Us(200);
-    spec.Stop = Us(5000);
-    spec.Step = Us(100);
-    spec.Fixed = Us(100);
-    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::Make(spec));
+    tirvalo::SweepSettings settings;
+    settings.F = MHz(4);
+    settings.Start = Us(200);
+    settings.Stop = Us(5000);
+    settings.Step = Us(100);
+    settings.Fixed = Us(100);
+    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::Make(settings));
     const char* args = "sweep 4МГц --period 200мкс 5000мкс 100мкс --duration 100мкс";
     const Outcome j = Invoke(std::string("--json ") + args), c = Invoke(std::string(args) + " --csv");
     const std::vector<json> rows = JsonLines(j.out);

@@ -194,10 +194,10 @@ TEST_F(PlanningHeaderExamples, Evaluation) {
 }
 
 TEST_F(PlanningHeaderExamples, Sweep) {
-    SweepSpec spec;
-    spec.F = MHz(4);
-    spec.Start = Us(200), spec.Stop = Us(5000), spec.Step = Us(1), spec.Fixed = Us(100);
-    const Sweep sweep = std::get<Sweep>(Sweep::Make(spec));
+    SweepSettings settings;
+    settings.F = MHz(4);
+    settings.Start = Us(200), settings.Stop = Us(5000), settings.Step = Us(1), settings.Fixed = Us(100);
+    const Sweep sweep = std::get<Sweep>(Sweep::Make(settings));
     EXPECT_EQ(sweep.RowCount(), 4801u);
     EXPECT_EQ(Hex(sweep.Row(0).Case.Result()->Calculated.Bytes), "00 C7 64");
     EXPECT_EQ(sweep.Row(56).Wanted, Us(256));

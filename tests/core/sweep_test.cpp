@@ -14,14 +14,14 @@ namespace {
 
 double Us(double v) { return ToSeconds(v, TimeUnit::Microsecond); }
 
-Sweep Make(const SweepSpec& spec) {
-    auto made = Sweep::Make(spec);
+Sweep Make(const SweepSettings& settings) {
+    auto made = Sweep::Make(settings);
     if (auto* error = std::get_if<ErrorReport>(&made)) throw std::runtime_error(error->Message);
     return std::get<Sweep>(made);
 }
 
-SweepSpec PeriodSweep(double F, double from, double to, double step, double duration) {
-    SweepSpec s;
+SweepSettings PeriodSweep(double F, double from, double to, double step, double duration) {
+    SweepSettings s;
     s.F = F;
     s.Start = from, s.Stop = to, s.Step = step;
     s.Fixed = duration;
@@ -115,9 +115,9 @@ TEST(Sweep, PeriodAcrossBothPrescalerThresholds) {
 
 TEST(Sweep, FrequencyGoesThePrescalersTheOtherWay) {
     // 200..5000 Гц: 5 мс down to 200 мкс; the first rows are too long.
-    SweepSpec spec = PeriodSweep(4e6, 200, 5000, 1, Us(100));
-    spec.Of = SweepOf::Frequency;
-    const Sweep sweep = Make(spec);
+    SweepSettings settings = PeriodSweep(4e6, 200, 5000, 1, Us(100));
+    settings.Of = SweepOf::Frequency;
+    const Sweep sweep = Make(settings);
     ASSERT_EQ(sweep.RowCount(), 4801u);
     EXPECT_EQ(sweep.Row(0).Case.Error()->Kind, ErrorKind::PeriodTooLong);
     EXPECT_EQ(sweep.Row(10).Case.Input.T, static_cast<double>(1.0L / 210));
@@ -132,9 +132,9 @@ TEST(Sweep, FrequencyGoesThePrescalersTheOtherWay) {
 }
 
 TEST(Sweep, FixedDutyRatio) {
-    SweepSpec spec = PeriodSweep(4e6, Us(100), Us(3000), Us(7), 4);
-    spec.Holds = SweepHolds::DutyRatio;
-    const Sweep sweep = Make(spec);
+    SweepSettings settings = PeriodSweep(4e6, Us(100), Us(3000), Us(7), 4);
+    settings.Holds = SweepHolds::DutyRatio;
+    const Sweep sweep = Make(settings);
     for (std::uint64_t k = 0; k < sweep.RowCount(); k += 13) {
         const SweepRow row = sweep.Row(k);
         EXPECT_EQ(row.Case.Input.D, static_cast<double>(static_cast<long double>(row.Case.Input.T) / 4));
@@ -147,24 +147,24 @@ TEST(Sweep, FixedDutyRatio) {
 TEST(Sweep, RowsRefusedInsideAPrescalerKeepTheMarks) {
     // A duration twice the period: within each prescaler the longer periods
     // are DurationTooLong, so rows with bytes come in runs with gaps.
-    SweepSpec spec = PeriodSweep(4e6, Us(50), Us(4200), Us(3), 0.5);
-    spec.Holds = SweepHolds::DutyRatio;
-    const Sweep period = Make(spec);
+    SweepSettings settings = PeriodSweep(4e6, Us(50), Us(4200), Us(3), 0.5);
+    settings.Holds = SweepHolds::DutyRatio;
+    const Sweep period = Make(settings);
     int refusedInside = 0;
     for (std::uint64_t k = 1; k + 1 < period.RowCount(); ++k)
         if (!period.Row(k).Case.Result() && period.Row(k + 1).Case.Result()) ++refusedInside;
     EXPECT_GE(refusedInside, 2);
     ExpectMarksOfTheScan(period);
 
-    spec.Of = SweepOf::Frequency;
-    spec.Start = -300, spec.Stop = 20000, spec.Step = 37;  // through zero: refused rows first
-    const Sweep frequency = Make(spec);
+    settings.Of = SweepOf::Frequency;
+    settings.Start = -300, settings.Stop = 20000, settings.Step = 37;  // through zero: refused rows first
+    const Sweep frequency = Make(settings);
     EXPECT_EQ(frequency.Row(0).Case.Error()->Kind, ErrorKind::NegativeValue);
     ExpectMarksOfTheScan(frequency);
 
     // A duration equal to the period: at the rounding edge of 3 Гц the
     // duration count reaches 1024 alone.
-    SweepSpec edge = PeriodSweep(3, 300, 400, 0.25, 1);
+    SweepSettings edge = PeriodSweep(3, 300, 400, 0.25, 1);
     edge.Holds = SweepHolds::DutyRatio;
     ExpectMarksOfTheScan(Make(edge));
 }
@@ -175,7 +175,7 @@ TEST(Sweep, ClocksAndDurationsTheCalculationRefuses) {
     for (std::uint64_t k = 0; k < zero.RowCount(); ++k) EXPECT_EQ(zero.Row(k).Case.Error()->Kind, ErrorKind::ZeroClock);
     const Sweep negative = Make(PeriodSweep(4e6, Us(100), Us(200), Us(10), -Us(1)));
     EXPECT_EQ(negative.Row(3).Case.Error()->Kind, ErrorKind::NegativeValue);
-    SweepSpec fromZero = PeriodSweep(4e6, 0, 100, 50, Us(1));
+    SweepSettings fromZero = PeriodSweep(4e6, 0, 100, 50, Us(1));
     fromZero.Of = SweepOf::Frequency;
     EXPECT_EQ(Make(fromZero).Row(0).Case.Error()->Kind, ErrorKind::ZeroDivideError);
     // One long duration: refused at P 1 and 4, bytes from P 16 on.
@@ -186,25 +186,25 @@ TEST(Sweep, ClocksAndDurationsTheCalculationRefuses) {
 
 TEST(Sweep, UsageErrors) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-    const SweepSpec good = PeriodSweep(4e6, Us(200), Us(5000), Us(1), Us(100));
+    const SweepSettings good = PeriodSweep(4e6, Us(200), Us(5000), Us(1), Us(100));
     const struct {
-        void (*change)(SweepSpec&);
+        void (*change)(SweepSettings&);
         ErrorKind kind;
     } cases[] = {
-        {[](SweepSpec& s) { s.Step = 0; }, ErrorKind::BadStep},
-        {[](SweepSpec& s) { s.Step = -1e-6; }, ErrorKind::BadStep},
-        {[](SweepSpec& s) { s.Stop = s.Start / 2; }, ErrorKind::StopBeforeStart},
-        {[](SweepSpec& s) { s.Holds = SweepHolds::DutyRatio, s.Fixed = 0; }, ErrorKind::BadDutyRatio},
-        {[](SweepSpec& s) { s.Holds = SweepHolds::DutyRatio, s.Fixed = -4; }, ErrorKind::BadDutyRatio},
-        {[](SweepSpec& s) { s.Start = std::numeric_limits<double>::quiet_NaN(); }, ErrorKind::NotFinite},
-        {[](SweepSpec& s) { s.Stop = std::numeric_limits<double>::infinity(); }, ErrorKind::NotFinite},
-        {[](SweepSpec& s) { s.Step = 1e-300; }, ErrorKind::TooManyRows},
+        {[](SweepSettings& s) { s.Step = 0; }, ErrorKind::BadStep},
+        {[](SweepSettings& s) { s.Step = -1e-6; }, ErrorKind::BadStep},
+        {[](SweepSettings& s) { s.Stop = s.Start / 2; }, ErrorKind::StopBeforeStart},
+        {[](SweepSettings& s) { s.Holds = SweepHolds::DutyRatio, s.Fixed = 0; }, ErrorKind::BadDutyRatio},
+        {[](SweepSettings& s) { s.Holds = SweepHolds::DutyRatio, s.Fixed = -4; }, ErrorKind::BadDutyRatio},
+        {[](SweepSettings& s) { s.Start = std::numeric_limits<double>::quiet_NaN(); }, ErrorKind::NotFinite},
+        {[](SweepSettings& s) { s.Stop = std::numeric_limits<double>::infinity(); }, ErrorKind::NotFinite},
+        {[](SweepSettings& s) { s.Step = 1e-300; }, ErrorKind::TooManyRows},
     };
     (void)inf, (void)nan;
     for (const auto& c : cases) {
-        SweepSpec spec = good;
-        c.change(spec);
-        const auto made = Sweep::Make(spec);
+        SweepSettings settings = good;
+        c.change(settings);
+        const auto made = Sweep::Make(settings);
         ASSERT_TRUE(std::holds_alternative<ErrorReport>(made)) << ErrorKindName(c.kind);
         EXPECT_EQ(std::get<ErrorReport>(made).Kind, c.kind);
         EXPECT_TRUE(IsUsageError(c.kind));

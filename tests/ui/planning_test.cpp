@@ -32,13 +32,13 @@ namespace {
 
 // The sweep of the window's example, made by the core directly.
 Sweep CoreSweep(double fromUs, double toUs, double stepUs, double durationUs = 250) {
-    SweepSpec spec;
-    spec.F = 4e6;
-    spec.Start = ToSeconds(fromUs, TimeUnit::Microsecond);
-    spec.Stop = ToSeconds(toUs, TimeUnit::Microsecond);
-    spec.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
-    spec.Fixed = ToSeconds(durationUs, TimeUnit::Microsecond);
-    auto made = Sweep::Make(spec);
+    SweepSettings settings;
+    settings.F = 4e6;
+    settings.Start = ToSeconds(fromUs, TimeUnit::Microsecond);
+    settings.Stop = ToSeconds(toUs, TimeUnit::Microsecond);
+    settings.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
+    settings.Fixed = ToSeconds(durationUs, TimeUnit::Microsecond);
+    auto made = Sweep::Make(settings);
     return std::get<Sweep>(made);
 }
 
@@ -291,13 +291,13 @@ private slots:
         p->toEdit->setText(range[1]);
         p->stepEdit->setText(range[2]);
         if (message.isEmpty()) {
-            SweepSpec spec;
-            spec.F = 4e6;
-            spec.Start = ToSeconds(range[0].toDouble(), TimeUnit::Microsecond);
-            spec.Stop = ToSeconds(range[1].toDouble(), TimeUnit::Microsecond);
-            spec.Step = ToSeconds(range[2].toDouble(), TimeUnit::Microsecond);
-            spec.Fixed = 250e-6;
-            const auto made = Sweep::Make(spec);
+            SweepSettings settings;
+            settings.F = 4e6;
+            settings.Start = ToSeconds(range[0].toDouble(), TimeUnit::Microsecond);
+            settings.Stop = ToSeconds(range[1].toDouble(), TimeUnit::Microsecond);
+            settings.Step = ToSeconds(range[2].toDouble(), TimeUnit::Microsecond);
+            settings.Fixed = 250e-6;
+            const auto made = Sweep::Make(settings);
             QVERIFY(std::holds_alternative<tirvalo::ErrorReport>(made));
             message = RowTexts::Message(std::get<tirvalo::ErrorReport>(made));
         }
@@ -317,13 +317,13 @@ private slots:
         p->fromEdit->setText("1");
         p->toEdit->setText("2");
         p->stepEdit->setText("0,25");
-        SweepSpec spec;
-        spec.F = 4e6;
-        spec.Of = SweepOf::Frequency;
-        spec.Start = 1000, spec.Stop = 2000, spec.Step = 250;
-        spec.Holds = SweepHolds::DutyRatio;
-        spec.Fixed = 4;
-        const Sweep core = std::get<Sweep>(Sweep::Make(spec));
+        SweepSettings settings;
+        settings.F = 4e6;
+        settings.Of = SweepOf::Frequency;
+        settings.Start = 1000, settings.Stop = 2000, settings.Step = 250;
+        settings.Holds = SweepHolds::DutyRatio;
+        settings.Fixed = 4;
+        const Sweep core = std::get<Sweep>(Sweep::Make(settings));
         QCOMPARE(std::uint64_t(p->sweepModel()->rowCount()), core.RowCount());
         for (int k = 0; k < p->sweepModel()->rowCount(); ++k) {
             const SweepRow r = core.Row(std::uint64_t(k));

@@ -58,7 +58,7 @@ private:
     void setUpSweepTab();
     void sweepKindChanged();
     void proposeSweep();
-    std::optional<tirvalo::SweepSpec> readSweep(const PlanningInputs& in);
+    std::optional<tirvalo::SweepSettings> readSweep(const PlanningInputs& in);
     void sweepChanged();
     void showOverview(const SweepOverview& overview);
     void copySelectedRows();

@@ -22,7 +22,7 @@ void Optional(std::string& out, const std::optional<double>& value) {
 
 }  // namespace
 
-std::string CommentLine(const SweepSpec& s) {
+std::string CommentLine(const SweepSettings& s) {
     std::string line = "# tirvalo " TIRVALO_VERSION " sweep: clock ";
     Number(line, s.F);
     line += " Hz, ";

@@ -10,7 +10,7 @@
 
 namespace SweepCsv {
 
-std::string CommentLine(const tirvalo::SweepSpec& spec);
+std::string CommentLine(const tirvalo::SweepSettings& settings);
 std::string HeaderLine(char separator = ',');
 std::string RowLine(const tirvalo::SweepRow& row, char separator = ',');
 

@@ -44,7 +44,7 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<boo
         std::ostringstream block;
         SweepCursor cursor(sweep, 0);
         SweepRow row;
-        block << SweepCsv::CommentLine(sweep.Spec()) << "\r\n" << SweepCsv::HeaderLine() << "\r\n";
+        block << SweepCsv::CommentLine(sweep.Settings()) << "\r\n" << SweepCsv::HeaderLine() << "\r\n";
         for (std::uint64_t k = 1; ok && cursor.Next(row); ++k) {
             block << SweepCsv::RowLine(row) << "\r\n";
             if (k % 4096 == 0) {
@@ -132,7 +132,7 @@ void PlanningWindow::proposeSweep() {
     sweepUnit->setCurrentIndex(periodUnit->currentIndex());
 }
 
-std::optional<SweepSpec> PlanningWindow::readSweep(const PlanningInputs& in) {
+std::optional<SweepSettings> PlanningWindow::readSweep(const PlanningInputs& in) {
     const struct {
         QLineEdit* field;
         const char* name;
@@ -163,32 +163,32 @@ std::optional<SweepSpec> PlanningWindow::readSweep(const PlanningInputs& in) {
         return std::nullopt;
     }
     const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
-    SweepSpec spec;
-    spec.F = in.F;
-    spec.Erase = in.erase;
-    spec.Write = in.write;
-    spec.Of = unit.Kind == UnitKind::Time ? SweepOf::Period : SweepOf::Frequency;
+    SweepSettings settings;
+    settings.F = in.F;
+    settings.Erase = in.erase;
+    settings.Write = in.write;
+    settings.Of = unit.Kind == UnitKind::Time ? SweepOf::Period : SweepOf::Frequency;
     try {
-        spec.Start = ToBase(values[0], unit);
-        spec.Stop = ToBase(values[1], unit);
-        spec.Step = ToBase(values[2], unit);
+        settings.Start = ToBase(values[0], unit);
+        settings.Stop = ToBase(values[1], unit);
+        settings.Step = ToBase(values[2], unit);
     } catch (const std::exception&) {
         sweepMessage->setText(QStringLiteral("Значение развёртки вне допустимого диапазона."));
         return std::nullopt;
     }
-    spec.Holds = duty ? SweepHolds::DutyRatio : SweepHolds::Duration;
-    spec.Fixed = duty ? *duty : in.D;
-    return spec;
+    settings.Holds = duty ? SweepHolds::DutyRatio : SweepHolds::Duration;
+    settings.Fixed = duty ? *duty : in.D;
+    return settings;
 }
 
 void PlanningWindow::sweepChanged() {
     // Whatever was being gathered is for another sweep now.
     if (overviewCancel_) overviewCancel_->store(true);
     const std::optional<PlanningInputs> in = readInputs();
-    std::optional<SweepSpec> spec = in ? readSweep(*in) : std::nullopt;
+    std::optional<SweepSettings> settings = in ? readSweep(*in) : std::nullopt;
     std::optional<Sweep> sweep;
-    if (spec) {
-        auto made = Sweep::Make(*spec);
+    if (settings) {
+        auto made = Sweep::Make(*settings);
         if (const ErrorReport* e = std::get_if<ErrorReport>(&made))
             sweepMessage->setText(RowTexts::Message(*e));
         else
