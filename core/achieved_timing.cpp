@@ -75,6 +75,18 @@ const char* WarningMessage(Warning warning) {
     return "";
 }
 
+const char* WarningKind(Warning warning) {
+    switch (warning) {
+        case Warning::NoPulse: return "NoPulse";
+        case Warning::DurationNotShorter: return "DurationNotShorter";
+        case Warning::PeriodWraps: return "PeriodWraps";
+        case Warning::PeriodBeyondAStep: return "PeriodBeyondAStep";
+        case Warning::DurationBeyondAStep: return "DurationBeyondAStep";
+        case Warning::NearestIsExact: return "NearestIsExact";
+    }
+    return "";
+}
+
 std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D) {
     const AchievedTiming a = Achieve(c, F);
     const Extended periodStep = PeriodCycles(c, 0) / F, durationStep = static_cast<Extended>(c.Prescaler) / F;

@@ -64,6 +64,9 @@ enum class Warning {
     NearestIsExact,
 };
 const char* WarningMessage(Warning warning);
+// The warning's stable English name, as spelled above ("NoPulse", ...):
+// what scripts read in JSON and CSV.
+const char* WarningKind(Warning warning);
 
 // T and D are the wanted period and duration in seconds. NearestIsExact:
 // where NearestCounts(F, T, D, P) is one step from the counts in N and its

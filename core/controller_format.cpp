@@ -31,17 +31,41 @@ ControllerBytes EncodeControllerData(const Counts& c, bool erase, bool write) {
             static_cast<std::uint8_t>(c.Duration >> 2)};
 }
 
+ControlByteFields FieldsOfControlByte(std::uint8_t byte1) {
+    static const int prescalers[] = {1, 4, 16, 0};
+    const unsigned control = byte1;
+    ControlByteFields f;
+    f.Erase = control & 0x80;
+    f.Write = control & 0x40;
+    f.DurationLowBits = static_cast<int>((control >> 4) & 3);
+    f.PrescalerCode = static_cast<int>((control >> 2) & 3);
+    f.Prescaler = prescalers[f.PrescalerCode];
+    f.LowBits = static_cast<int>(control & 3);
+    return f;
+}
+
 std::variant<DecodedBytes, DecodeFault> DecodeControllerData(const ControllerBytes& bytes) {
-    const unsigned control = bytes[0];
-    if (control & 0x03) return DecodeFault::LowBitsSet;
-    const unsigned code = (control >> 2) & 3;
-    if (code == 3) return DecodeFault::PrescalerCode11;
-    static const int prescalers[] = {1, 4, 16};
+    const ControlByteFields f = FieldsOfControlByte(bytes[0]);
+    if (f.LowBits) return DecodeFault::LowBitsSet;
+    if (f.Prescaler == 0) return DecodeFault::PrescalerCode11;
     DecodedBytes d;
-    d.Erase = control & 0x80;
-    d.Write = control & 0x40;
-    d.Count = {prescalers[code], bytes[1], static_cast<int>(bytes[2]) << 2 | static_cast<int>((control >> 4) & 3)};
+    d.Erase = f.Erase;
+    d.Write = f.Write;
+    d.Count = {f.Prescaler, bytes[1], static_cast<int>(bytes[2]) << 2 | f.DurationLowBits};
     return d;
+}
+
+std::string ControlByteText(std::uint8_t byte1) {
+    const auto bits = [byte1](int high, int low) {
+        std::string s;
+        for (int b = high; b >= low; --b) s += (byte1 >> b) & 1 ? '1' : '0';
+        return s;
+    };
+    const ControlByteFields f = FieldsOfControlByte(byte1);
+    const std::string prescaler = f.Prescaler ? "1:" + std::to_string(f.Prescaler) : std::string("нет");
+    return "Байт 1: бит 7 стереть EEPROM = " + bits(7, 7) + ", бит 6 записать EEPROM = " + bits(6, 6) +
+           ", биты 5..4 младшие биты длительности = " + bits(5, 4) + ", биты 3..2 предделитель = " + bits(3, 2) +
+           " (" + prescaler + "), биты 1..0 = " + bits(1, 0);
 }
 
 }  // namespace tirvalo

@@ -18,6 +18,7 @@
 //         (the low bits are checked first: {0x0F, 0, 0} is LowBitsSet)
 #include <array>
 #include <cstdint>
+#include <string>
 #include <variant>
 
 namespace tirvalo {
@@ -52,5 +53,23 @@ struct DecodedBytes {
 enum class DecodeFault { PrescalerCode11, LowBitsSet };
 
 std::variant<DecodedBytes, DecodeFault> DecodeControllerData(const ControllerBytes& bytes);
+
+// Byte 1 split into its fields as they stand, whatever they hold (a decoder
+// shows a code 11 too). Prescaler is 1, 4 or 16, 0 for code 11.
+struct ControlByteFields {
+    bool Erase, Write;
+    int DurationLowBits;  // bits 5..4: W & 3
+    int PrescalerCode;    // bits 3..2
+    int Prescaler;
+    int LowBits;          // bits 1..0, clear in every byte a calculation gives
+};
+ControlByteFields FieldsOfControlByte(std::uint8_t byte1);
+
+// Byte 1 spelled out for a person, field by field, in binary:
+//     ControlByteText(0x24) -> "Байт 1: бит 7 стереть EEPROM = 0, бит 6
+//         записать EEPROM = 0, биты 5..4 младшие биты длительности = 10,
+//         биты 3..2 предделитель = 01 (1:4), биты 1..0 = 00" (one line)
+//     ControlByteText(0x2C) -> "... биты 3..2 предделитель = 11 (нет), ..."
+std::string ControlByteText(std::uint8_t byte1);
 
 }  // namespace tirvalo

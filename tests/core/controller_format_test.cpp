@@ -74,3 +74,24 @@ TEST(ControllerFormat, CountsBeyondTheFormatAreTheCallersFault) {
     EXPECT_EQ(PrescalerCode(16), 2);
     EXPECT_EQ(PrescalerCode(8), -1);
 }
+
+TEST(ControllerFormat, ControlByteFieldsAsTheyStand) {
+    const struct {
+        std::uint8_t byte1;
+        bool erase, write;
+        int durationLow, code, prescaler, low;
+    } cases[] = {
+        {0x24, false, false, 2, 1, 4, 0}, {0xE4, true, true, 2, 1, 4, 0}, {0x88, true, false, 0, 2, 16, 0},
+        {0x40, false, true, 0, 0, 1, 0},  {0x2C, false, false, 2, 3, 0, 0}, {0x13, false, false, 1, 0, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.byte1));
+        const ControlByteFields f = FieldsOfControlByte(c.byte1);
+        EXPECT_EQ(f.Erase, c.erase);
+        EXPECT_EQ(f.Write, c.write);
+        EXPECT_EQ(f.DurationLowBits, c.durationLow);
+        EXPECT_EQ(f.PrescalerCode, c.code);
+        EXPECT_EQ(f.Prescaler, c.prescaler);
+        EXPECT_EQ(f.LowBits, c.low);
+    }
+}

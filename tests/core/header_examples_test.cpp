@@ -2,6 +2,7 @@
 // core/timer_settings.h, so that those comments can never go stale.
 #include <gtest/gtest.h>
 
+#include "controller_format.h"
 #include "errors.h"
 #include "separator_fixture.h"
 #include "timer_settings.h"
@@ -59,6 +60,13 @@ TEST_F(HeaderExamples, NumberText) {
         EXPECT_EQ(FormatAutoRangedTime(t.seconds).number, t.number);
         EXPECT_EQ(FormatAutoRangedTime(t.seconds).unit, t.unit);
     }
+}
+
+TEST_F(HeaderExamples, ControlByteText) {
+    EXPECT_EQ(ControlByteText(0x24),
+              "Байт 1: бит 7 стереть EEPROM = 0, бит 6 записать EEPROM = 0, биты 5..4 младшие биты длительности = "
+              "10, биты 3..2 предделитель = 01 (1:4), биты 1..0 = 00");
+    EXPECT_NE(ControlByteText(0x2C).find("предделитель = 11 (нет)"), std::string::npos);
 }
 
 TEST_F(HeaderExamples, ControllerBytes) {
