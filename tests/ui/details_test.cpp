@@ -19,6 +19,7 @@
 #include "achieved_timing.h"
 #include "details/details_window.h"
 #include "form_fixture.h"
+#include "save_dialog.h"
 #include "planning/planning_window.h"
 
 class DetailsTest : public QObject {
@@ -497,35 +498,9 @@ private slots:
         QCOMPARE(p->periodEdit->text(), QString("1000"));
     }
 
-    // Answers the save dialog as a person would: a name typed in the folder.
-    void saveThroughTheDialog(QPushButton* button, const QString& folder, const QString& name) {
-        bool answered = false;
-        int steady = 0;
-        const QString wanted = QDir(folder).filePath(name);
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            // The dialog lists its folder on another thread and may put its
-            // first name back once that is done: accept only a choice that
-            // has held for a while (the suffix may already be added).
-            const QStringList chosen = dialog->selectedFiles();
-            if (chosen.size() != 1 || (chosen[0] != wanted && !chosen[0].startsWith(wanted + '.'))) {
-                if (QDir(dialog->directory()) != QDir(folder)) dialog->setDirectory(folder);
-                dialog->selectFile(name);
-                // selectFile leaves the name field alone while it has focus.
-                if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
-                steady = 0;
-                return;
-            }
-            if (++steady < 10) return;
-            poll.stop();
-            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
-            answered = true;
-        });
-        poll.start(10);
-        button->click();
-        QVERIFY(answered);
+    void saveThroughTheDialog(QPushButton* button, const QString& folder, const QString& name,
+                              const QString& filter = QString()) {
+        QVERIFY(SaveThroughDialog(button, folder, name, filter));
     }
 
     void theSaveOutcomeStandsBesideTheButtons() {
@@ -541,7 +516,11 @@ private slots:
         QCOMPARE(d->saveMessage->toolTip(), QDir::toNativeSeparators(dir.filePath("bild.png")));
         // A failure is said there too, and the next save clears it.
         saveThroughTheDialog(d->saveSvgButton, dir.path(), "missing/bild");
-        QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Не удалось сохранить «bild.svg»."));
+        // With the system's reason, as the command line gives it.
+        const QString failed = d->saveMessage->text();
+        QVERIFY2(failed.startsWith(QString::fromUtf8("Не удалось сохранить «bild.svg»: ")) && failed.size() > 36,
+                 qPrintable(failed));
+        QCOMPARE(d->saveMessage->styleSheet(), QString("color: #B00020"));
         QTRY_VERIFY(d->saveMessage->isVisible());
         const QRect message(d->saveMessage->mapTo(d, QPoint()), d->saveMessage->size());
         const QRect button(d->saveSvgButton->mapTo(d, QPoint()), d->saveSvgButton->size());
@@ -549,12 +528,17 @@ private slots:
         QVERIFY(d->decodeError->text().isEmpty());
         saveThroughTheDialog(d->saveSvgButton, dir.path(), "bild");
         QCOMPARE(d->saveMessage->text(), QString::fromUtf8("Сохранено в «bild.svg»."));
+        QVERIFY(!d->saveMessage->styleSheet().contains("B00020"));
         QFile svg(dir.filePath("bild.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("<svg"));
-        // A name with an extension keeps it.
+        // The file's name agrees with its bytes: the format's extension is added.
         saveThroughTheDialog(d->savePngButton, dir.path(), "bild.picture");
-        QVERIFY(QFile::exists(dir.filePath("bild.picture")));
+        QVERIFY(!QImage(dir.filePath("bild.picture.png")).isNull());
+        // The type picked in the dialog decides the format, whichever button opened it.
+        saveThroughTheDialog(d->savePngButton, dir.path(), "vector", "SVG (*.svg)");
+        QFile picked(dir.filePath("vector.svg"));
+        QVERIFY(picked.open(QIODevice::ReadOnly) && picked.readAll().contains("<svg"));
     }
 
     void closingTheMainWindowClosesIt() {

@@ -18,6 +18,7 @@
 #include "clock_list.h"
 #include "crystal_search.h"
 #include "form_fixture.h"
+#include "save_dialog.h"
 #include "planning/planning_window.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
@@ -40,6 +41,21 @@ Sweep CoreSweep(double fromUs, double toUs, double stepUs, double durationUs = 2
     settings.Fixed = ToSeconds(durationUs, TimeUnit::Microsecond);
     auto made = Sweep::Make(settings);
     return std::get<Sweep>(made);
+}
+
+// Replaces a field's text from the keyboard: select all, type.
+void Retype(QLineEdit* field, const QString& text) {
+    Focus(field);
+    TypeKey(field, Qt::Key_A, QString(), Qt::ControlModifier);
+    Backspace(field);
+    TypeText(field, text);
+}
+
+// Picks a selector's item from the keyboard.
+void Pick(QComboBox* box, int index) {
+    Focus(box);
+    while (box->currentIndex() < index) TypeKey(box, Qt::Key_Down, QString());
+    while (box->currentIndex() > index) TypeKey(box, Qt::Key_Up, QString());
 }
 
 QString Cell(const PlanningWindow* p, int row, int column) {
@@ -190,6 +206,130 @@ private slots:
         QCOMPARE(label->text(), QString());
         QVERIFY(p->readInputs());
         QVERIFY(fx->reports.isEmpty());
+    }
+
+    // Each fault a person met in the sweep's choices, one row each.
+    void theSweepsTwoChoicesAreTwoQuestions() {
+        PlanningWindow* fresh = f()->showPlanning();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh));
+        QVERIFY(fresh->sweepPeriodRadio->isChecked() != fresh->sweepFrequencyRadio->isChecked());
+        QVERIFY(fresh->fixedDurationRadio->isChecked() != fresh->fixedDutyRadio->isChecked());
+        delete fresh;
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        Retype(p->fromEdit, "200");
+        Retype(p->toEdit, "5000");
+        Retype(p->stepEdit, "100");
+        Click(p->fixedDutyRadio);
+        QVERIFY(p->fixedDutyRadio->isChecked());
+        QVERIFY(p->sweepPeriodRadio->isChecked());
+        QVERIFY(p->sweepModel()->sweep());
+        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Of), int(SweepOf::Period));
+        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Holds), int(SweepHolds::DutyRatio));
+        QCOMPARE(p->sweepModel()->sweep()->Settings().Start, 200e-6);
+        Click(p->sweepPeriodRadio);
+        QVERIFY(p->fixedDutyRadio->isChecked());
+        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Holds), int(SweepHolds::DutyRatio));
+        QVERIFY(fx->reports.isEmpty());
+    }
+
+    void switchingWhatIsSweptConvertsTheRange_data() {
+        QTest::addColumn<QStringList>("typed");  // from, to, step, unit position
+        QTest::addColumn<QStringList>("shown");  // from, to, unit text
+        QTest::addColumn<double>("start");       // the sweep's, once a step is typed
+        QTest::addColumn<double>("stop");
+        QTest::newRow("0,2..5 мс") << QStringList{"0,2", "5", "0,01", "1"} << QStringList{"200", "5000", "Гц"} << 200.0
+                                  << 5000.0;
+        QTest::newRow("1..2 мкс") << QStringList{"1", "2", "0,1", "0"} << QStringList{"500", "1000", "кГц"} << 500e3
+                                 << 1e6;
+        QTest::newRow("not a number") << QStringList{"x", "2", "0,1", "0"} << QStringList{"", "", "МГц"} << 0.0 << 0.0;
+    }
+    void switchingWhatIsSweptConvertsTheRange() {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        Retype(p->fromEdit, typed[0]);
+        Retype(p->toEdit, typed[1]);
+        Retype(p->stepEdit, typed[2]);
+        Pick(p->sweepUnit, typed[3].toInt());
+        Click(p->sweepFrequencyRadio);
+        QCOMPARE(p->fromEdit->text(), shown[0]);
+        QCOMPARE(p->toEdit->text(), shown[1]);
+        QCOMPARE(p->sweepUnit->currentText(), shown[2]);
+        // A period step means nothing in hertz: cleared, and the caret there.
+        QCOMPARE(p->stepEdit->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->stepEdit));
+        QCOMPARE(p->sweepModel()->rowCount(), 0);
+        if (start == 0) return;
+        TypeText(p->stepEdit, "100");
+        QVERIFY(p->sweepModel()->sweep());
+        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Of), int(SweepOf::Frequency));
+        QCOMPARE(p->sweepModel()->sweep()->Settings().Start, start);
+        QCOMPARE(p->sweepModel()->sweep()->Settings().Stop, stop);
+        // And back: the reciprocals again.
+        Click(p->sweepPeriodRadio);
+        QCOMPARE(int(QString(p->fromEdit->text()).replace(',', '.').toDouble() * 1e6 + 0.5),
+                 int(1e6 / stop * (p->sweepUnit->currentIndex() == 0 ? 1e6 : 1e3) + 0.5));
+    }
+
+    void aSweepBelowZeroIsRefusedAtItsField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("from") << "fromEdit" << QString::fromUtf8("От: Нужно число больше нуля.");
+        QTest::newRow("to") << "toEdit" << QString::fromUtf8("До: Нужно число больше нуля.");
+    }
+    void aSweepBelowZeroIsRefusedAtItsField() {
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        auto* edit = p->findChild<QLineEdit*>(field);
+        Retype(edit, "-9");
+        QCOMPARE(p->sweepMessage->text(), message);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 QString::fromUtf8("Нужно число больше нуля."));
+        QCOMPARE(p->sweepModel()->rowCount(), 0);
+        QVERIFY(!p->saveCsvButton->isEnabled());
+    }
+
+    void thePlotsFileIsTheFormatChosen_data() {
+        QTest::addColumn<bool>("svgButton");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");  // empty: as the dialog opens
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("svg");
+        QTest::newRow("png named .svg") << false << "plot.svg" << QString() << "plot.svg.png" << false;
+        QTest::newRow("png, no extension") << false << "plot" << QString() << "plot.png" << false;
+        QTest::newRow("svg picked from the png button") << false << "plot" << "SVG (*.svg)"
+                                                        << "plot.svg" << true;
+        QTest::newRow("svg named .png") << true << "plot.png" << QString() << "plot.png.svg" << true;
+    }
+    void thePlotsFileIsTheFormatChosen() {
+        QFETCH(bool, svgButton);
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(bool, svg);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        QTemporaryDir dir;
+        QVERIFY(SaveThroughDialog(svgButton ? p->savePlotSvgButton : p->savePlotPngButton, dir.path(), name, filter));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QCOMPARE(data.contains("<svg"), svg);
+        QCOMPARE(data.startsWith("\x89PNG"), !svg);
+        // Said beside the buttons, not in the colour of a fault.
+        QCOMPARE(p->sweepStatus->text(), QString::fromUtf8("График сохранён в «%1».").arg(written));
+        QVERIFY(!p->sweepStatus->styleSheet().contains("B00020"));
+        QVERIFY(p->sweepMessage->text().isEmpty());
+        // A folder that is not there: the system's reason, in red.
+        QVERIFY(SaveThroughDialog(p->savePlotPngButton, dir.path(), "missing/plot"));
+        QVERIFY2(p->sweepStatus->text().startsWith(QString::fromUtf8("Не удалось сохранить «plot.png»: ")),
+                 qPrintable(p->sweepStatus->text()));
+        QCOMPARE(p->sweepStatus->styleSheet(), QString("color: #B00020"));
     }
 
     void theSweepTableHoldsTheCoresRows() {

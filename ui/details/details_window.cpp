@@ -17,9 +17,11 @@
 #include "decode_bytes.h"
 #include "errors.h"
 #include "number_text.h"
+#include "planning/input_check.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
 #include "planning/sheet_content.h"
+#include "saved_file.h"
 #include "shown_deviation.h"
 #include "units.h"
 
@@ -98,6 +100,7 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Say(decodeError, {});
     Say(decodeResult, {});
     Say(saveMessage, {});
+    ReserveMessageRoom(sheetMessage);
     // The content scrolls where the window is smaller than it, so a message
     // never makes the window grow; the window stays at least as wide as the
     // content needs at start.
@@ -216,12 +219,11 @@ void DetailsWindow::showNearest(const CaseResult& c) {
 void DetailsWindow::sheetAsked(bool print) {
     if (!result_) return;
     const SheetContent sheet = SheetFor(*input_, *result_);
-    QString message;
-    if (print)
-        PrintSheetAsked(this, sheet, &message);
-    else
-        SaveSheetAsked(this, sheet, &message);
-    Say(saveMessage, message);
+    const SheetOutcome outcome = print ? PrintSheetAsked(this, sheet) : SaveSheetAsked(this, sheet);
+    if (outcome.message.isEmpty()) return;
+    // Beside the sheet's buttons, not in the picture's box.
+    ShowStatus(sheetMessage, outcome.message, outcome.fault);
+    sheetMessage->setToolTip(QDir::toNativeSeparators(outcome.path));
 }
 
 void DetailsWindow::copy(const std::string& text) {
@@ -231,24 +233,19 @@ void DetailsWindow::copy(const std::string& text) {
 void DetailsWindow::savePicture(bool svg) {
     if (!pulseView->hasPulse()) return;
     Say(saveMessage, {});  // what it says is about the latest save only
-    const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("png");
-    QFileDialog dialog(this, QStringLiteral("Сохранить рисунок"), QString(),
-                       svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(QStringLiteral("импульсы.") + suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString path = dialog.selectedFiles().constFirst();
-    // The desktop's own dialog may hand back the name as typed.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + suffix;
-    const bool saved = svg ? pulseView->saveSvg(path) : pulseView->savePng(path);
+    const auto choice = AskPicturePath(this, QStringLiteral("Сохранить рисунок"), QStringLiteral("импульсы"),
+                                       svg ? PictureFormat::Svg : PictureFormat::Png);
+    if (!choice) return;
+    QString reason;
+    const bool saved = choice->format == PictureFormat::Svg ? pulseView->saveSvg(choice->path, &reason)
+                                                            : pulseView->savePng(choice->path, &reason);
     // The name only, so that a long folder never widens the row; the whole
     // path is in the tip.
-    saveMessage->setStyleSheet(saved ? QString() : QStringLiteral("color: #B00020"));
-    saveMessage->setToolTip(QDir::toNativeSeparators(path));
-    Say(saveMessage, (saved ? QStringLiteral("Сохранено в «%1».") : QStringLiteral("Не удалось сохранить «%1»."))
-                         .arg(QFileInfo(path).fileName()));
+    const QString name = QFileInfo(choice->path).fileName();
+    ShowStatus(saveMessage, saved ? QStringLiteral("Сохранено в «%1».").arg(name) : FailedSaveText(name, reason),
+               !saved);
+    saveMessage->setToolTip(QDir::toNativeSeparators(choice->path));
+    saveMessage->setVisible(true);
 }
 
 void DetailsWindow::decodeFailed(QWidget* field, const QString& message) {

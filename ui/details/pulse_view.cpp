@@ -4,12 +4,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "png_picture.h"
+#include "saved_file.h"
 
 namespace {
 
@@ -121,11 +121,12 @@ void PulseView::paintEvent(QPaintEvent*) {
     render(p, rect());
 }
 
-bool PulseView::savePng(const QString& path) const {
-    return SavePngPicture(path, size(), font(), [this](QPainter& p, const QRectF& area) { render(p, area); });
+bool PulseView::savePng(const QString& path, QString* reason) const {
+    return SavePngPicture(
+        path, size(), font(), [this](QPainter& p, const QRectF& area) { render(p, area); }, reason);
 }
 
-bool PulseView::saveSvg(const QString& path) const {
+bool PulseView::saveSvg(const QString& path, QString* reason) const {
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
@@ -149,7 +150,5 @@ bool PulseView::saveSvg(const QString& path) const {
         text.insert(end, (SvgText(durationText_, d.durationTextBox, kAboveArrow, f, pixels) +
                           SvgText(periodText_, d.periodTextBox, kUnderArrow, f, pixels))
                              .toUtf8());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    return file.write(text) == text.size() && file.commit();
+    return WriteWholeFile(path, text, reason);
 }

@@ -33,11 +33,11 @@ public:
 
     // Draws into any painter: the widget, an image, an SVG file.
     void render(QPainter& painter, const QRectF& area, bool withTexts = true) const;
-    bool savePng(const QString& path) const;
+    bool savePng(const QString& path, QString* reason = nullptr) const;
     // The texts are written as one text element each, so that a label can
     // be found and edited whole (the painter splits text where the script
     // changes, as in "мкc" with its Latin c).
-    bool saveSvg(const QString& path) const;
+    bool saveSvg(const QString& path, QString* reason = nullptr) const;
 
     QSize sizeHint() const override { return {480, 130}; }
 

@@ -1,5 +1,7 @@
 #include "deviation_plot.h"
 
+#include <QBuffer>
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -8,6 +10,7 @@
 
 #include "number_text.h"
 #include "png_picture.h"
+#include "saved_file.h"
 
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("График отклонения периода"));
@@ -109,13 +112,15 @@ void DeviationPlot::paintEvent(QPaintEvent*) {
     render(p, rect());
 }
 
-bool DeviationPlot::savePng(const QString& path) const {
-    return SavePngPicture(path, size(), font(), [this](QPainter& p, const QRectF& area) { render(p, area); });
+bool DeviationPlot::savePng(const QString& path, QString* reason) const {
+    return SavePngPicture(
+        path, size(), font(), [this](QPainter& p, const QRectF& area) { render(p, area); }, reason);
 }
 
-bool DeviationPlot::saveSvg(const QString& path) const {
+bool DeviationPlot::saveSvg(const QString& path, QString* reason) const {
+    QBuffer buffer;
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size());
     svg.setViewBox(QRect(QPoint(0, 0), size()));
     svg.setTitle(QStringLiteral("Отклонение периода"));
@@ -124,5 +129,6 @@ bool DeviationPlot::saveSvg(const QString& path) const {
     if (!p.begin(&svg)) return false;
     p.setFont(font());
     render(p, QRectF(QPointF(0, 0), QSizeF(size())));
-    return p.end();
+    if (!p.end()) return false;
+    return WriteWholeFile(path, buffer.data(), reason);
 }

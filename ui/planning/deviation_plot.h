@@ -31,8 +31,8 @@ public:
     bool hasSweep() const { return !columns_.empty(); }
 
     void render(QPainter& painter, const QRectF& area) const;
-    bool savePng(const QString& path) const;
-    bool saveSvg(const QString& path) const;
+    bool savePng(const QString& path, QString* reason = nullptr) const;
+    bool saveSvg(const QString& path, QString* reason = nullptr) const;
 
     QSize sizeHint() const override { return {640, 200}; }
     QSize minimumSizeHint() const override { return {320, 150}; }

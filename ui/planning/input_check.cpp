@@ -28,3 +28,11 @@ std::optional<double> ReadField(QLineEdit* field, QLabel* message, Sign sign) {
     field->setAccessibleDescription(checked.message);
     return checked.value;
 }
+
+void ShowStatus(QLabel* label, const QString& text, bool fault) {
+    label->setStyleSheet(fault ? QStringLiteral("color: #B00020") : QString());
+    label->setText(text);
+    label->setToolTip(QString());
+}
+
+void ReserveMessageRoom(QLabel* label) { label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2); }

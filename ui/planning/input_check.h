@@ -20,3 +20,11 @@ CheckedNumber CheckNumber(const QString& text, Sign sign);
 // Checks the field, shows the message (or clears it) and marks the field
 // for a screen reader; the value where there is one.
 std::optional<double> ReadField(QLineEdit* field, QLabel* message, Sign sign);
+
+// A message in a label that has its room already: red for a fault, the
+// text's own colour for a success, so that one is never read as the other.
+void ShowStatus(QLabel* label, const QString& text, bool fault);
+
+// Keeps room for two lines, so a message coming or going never moves the
+// controls under the pointer.
+void ReserveMessageRoom(QLabel* label);

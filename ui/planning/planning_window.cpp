@@ -1,6 +1,7 @@
 #include "planning_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFutureWatcher>
 
 #include "settings_sheet.h"
@@ -33,7 +34,7 @@ PlanningWindow::PlanningWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setUpToleranceTab();
     connect(sheetPdfButton, &QPushButton::clicked, this, [this] { sheetAsked(false); });
     connect(sheetPrintButton, &QPushButton::clicked, this, [this] { sheetAsked(true); });
-    sweepKindChanged();
+    sweepKindChanged(false);
     inputsChanged();
 }
 
@@ -109,13 +110,11 @@ std::optional<SheetContent> PlanningWindow::sheet() {
 void PlanningWindow::sheetAsked(bool print) {
     const std::optional<SheetContent> content = sheet();
     if (!content) {
-        sheetMessage->setText(QStringLiteral("Для исходных данных нет байтов: листа настройки не будет."));
+        ShowStatus(sheetMessage, QStringLiteral("Для исходных данных нет байтов: листа настройки не будет."), true);
         return;
     }
-    QString message;
-    if (print)
-        PrintSheetAsked(this, *content, &message);
-    else
-        SaveSheetAsked(this, *content, &message);
-    sheetMessage->setText(message);
+    const SheetOutcome outcome = print ? PrintSheetAsked(this, *content) : SaveSheetAsked(this, *content);
+    if (outcome.message.isEmpty()) return;
+    ShowStatus(sheetMessage, outcome.message, outcome.fault);
+    sheetMessage->setToolTip(QDir::toNativeSeparators(outcome.path));
 }

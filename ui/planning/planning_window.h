@@ -14,6 +14,7 @@
 #include "details/calculation_record.h"
 #include "sweep.h"
 #include "tolerance.h"
+#include "unit_table.h"
 #include "ui_planning_window.h"
 
 class QStandardItemModel;
@@ -56,7 +57,8 @@ private:
     void inputsChanged();
 
     void setUpSweepTab();
-    void sweepKindChanged();
+    void sweepKindChanged(bool convert);
+    int convertSweepRange(tirvalo::Unit was);
     void proposeSweep();
     std::optional<tirvalo::SweepSettings> readSweep(const PlanningInputs& in);
     void sweepChanged();

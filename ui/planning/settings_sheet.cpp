@@ -1,14 +1,17 @@
 #include "settings_sheet.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "details/pulse_view.h"
+#include "saved_file.h"
 
 namespace {
 
@@ -117,38 +120,40 @@ bool PaintSheet(QPagedPaintDevice& device, const SheetContent& c) {
 }
 
 bool SaveSheetPdf(const SheetContent& content, const QString& path, QString* error) {
+    // Drawn in memory and written in one go, so that a failed write has
+    // the system's reason and leaves no half a file.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool painted;
     {
-        QPdfWriter pdf(path);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(QStringLiteral("Лист настройки %1").arg(content.bytesHex));
         pdf.setCreator(QStringLiteral("Tirvalo %1").arg(QStringLiteral(TIRVALO_VERSION)));
         pdf.setResolution(600);
-        if (PaintSheet(pdf, content)) {
-            // QPdfWriter reports no failed write: the file is checked.
-            QFile written(path);
-            if (written.open(QIODevice::ReadOnly) && written.read(5) == "%PDF-") return true;
-        }
+        painted = PaintSheet(pdf, content);
     }
-    if (error) *error = QStringLiteral("Не удалось сохранить «%1».").arg(path);
+    QString reason = QStringLiteral("лист не удалось нарисовать");
+    if (painted && buffer.data().startsWith("%PDF-") && WriteWholeFile(path, buffer.data(), &reason)) return true;
+    if (error) *error = FailedSaveText(QFileInfo(path).fileName(), reason);
     return false;
 }
 
-void SaveSheetAsked(QWidget* parent, const SheetContent& content, QString* message) {
+SheetOutcome SaveSheetAsked(QWidget* parent, const SheetContent& content) {
     const QString path =
         QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить лист настройки"),
                                      QStringLiteral("лист настройки.pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return {};
     QString error;
     if (SaveSheetPdf(content, path, &error))
-        *message = QStringLiteral("Лист настройки сохранён: «%1».").arg(path);
-    else
-        *message = error;
+        return {QStringLiteral("Лист настройки сохранён в «%1».").arg(QFileInfo(path).fileName()), path, false};
+    return {error, path, true};
 }
 
-void PrintSheetAsked(QWidget* parent, const SheetContent& content, QString* message) {
+SheetOutcome PrintSheetAsked(QWidget* parent, const SheetContent& content) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать листа настройки"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    *message = PaintSheet(printer, content) ? QStringLiteral("Лист настройки отправлен на печать.")
-                                            : QStringLiteral("Не удалось напечатать лист настройки.");
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (PaintSheet(printer, content)) return {QStringLiteral("Лист настройки отправлен на печать."), QString(), false};
+    return {QStringLiteral("Не удалось напечатать лист настройки."), QString(), true};
 }

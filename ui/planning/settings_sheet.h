@@ -34,7 +34,12 @@ bool PaintSheet(QPagedPaintDevice& device, const SheetContent& content);
 // cannot be written.
 bool SaveSheetPdf(const SheetContent& content, const QString& path, QString* error);
 
-// Asks for a file (PDF) or a printer and produces the sheet there; a
-// failure is shown in *message.
-void SaveSheetAsked(QWidget* parent, const SheetContent& content, QString* message);
-void PrintSheetAsked(QWidget* parent, const SheetContent& content, QString* message);
+// What became of a sheet asked for: nothing to say where it was cancelled.
+struct SheetOutcome {
+    QString message, path;
+    bool fault = false;
+};
+
+// Asks for a file (PDF) or a printer and produces the sheet there.
+SheetOutcome SaveSheetAsked(QWidget* parent, const SheetContent& content);
+SheetOutcome PrintSheetAsked(QWidget* parent, const SheetContent& content);

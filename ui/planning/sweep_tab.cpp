@@ -1,8 +1,11 @@
 // The sweep tab: the range typed, the table over the core's rows, the
 // overview for the plot and the summary gathered off the window's thread.
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,6 +19,7 @@
 #include "number_text.h"
 #include "planning_window.h"
 #include "row_texts.h"
+#include "saved_file.h"
 #include "sweep_csv.h"
 #include "sweep_model.h"
 #include "sweep_overview.h"
@@ -36,7 +40,8 @@ QString Rows(std::uint64_t n) {
 }
 
 // Written whole or not at all: the file appears only once every row is in.
-bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<bool>* cancel, QString* error) {
+// *reason: the system's words, empty (not null) where there are none.
+bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<bool>* cancel, QString* reason) {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
@@ -59,7 +64,8 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<boo
         ok = ok && file.write(rest.data(), static_cast<qint64>(rest.size())) == static_cast<qint64>(rest.size());
         ok = ok && file.commit();
     }
-    if (!ok && error) *error = QStringLiteral("Не удалось сохранить «%1».").arg(path);
+    // The system's words; a cancelled write has none.
+    if (!ok && reason) *reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("");
     return ok;
 }
 
@@ -87,6 +93,8 @@ void PlanningWindow::setUpSweepTab() {
             std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(QString::fromUtf8(typical[c]))) + 24);
     }
     sweepMessage->setStyleSheet(QStringLiteral("color: #B00020"));
+    ReserveMessageRoom(sweepMessage);
+    ReserveMessageRoom(sweepStatus);
     overviewWatcher_ = new QFutureWatcher<SweepOverview>(this);
     connect(overviewWatcher_, &QFutureWatcher<SweepOverview>::finished, this, [this] {
         const SweepOverview o = overviewWatcher_->result();
@@ -95,7 +103,17 @@ void PlanningWindow::setUpSweepTab() {
     for (QLineEdit* field : {fromEdit, toEdit, stepEdit, dutyEdit})
         connect(field, &QLineEdit::textChanged, this, &PlanningWindow::sweepChanged);
     connect(sweepUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::sweepChanged);
-    connect(sweepPeriodRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepKindChanged);
+    // Two questions, two groups: the radio buttons share one parent, and
+    // on their own would act as one.
+    auto* kind = new QButtonGroup(this);
+    kind->addButton(sweepPeriodRadio);
+    kind->addButton(sweepFrequencyRadio);
+    auto* holds = new QButtonGroup(this);
+    holds->addButton(fixedDurationRadio);
+    holds->addButton(fixedDutyRadio);
+    sweepPeriodRadio->setChecked(true);
+    fixedDurationRadio->setChecked(true);
+    connect(sweepPeriodRadio, &QRadioButton::toggled, this, [this] { sweepKindChanged(true); });
     connect(fixedDutyRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepChanged);
     connect(fixedDutyRadio, &QRadioButton::toggled, dutyEdit, &QLineEdit::setEnabled);
     dutyEdit->setEnabled(false);
@@ -105,15 +123,47 @@ void PlanningWindow::setUpSweepTab() {
     connect(savePlotSvgButton, &QPushButton::clicked, this, [this] { savePlotAsked(true); });
 }
 
-void PlanningWindow::sweepKindChanged() {
-    const int position = sweepUnit->currentIndex();
-    const QSignalBlocker block(sweepUnit);
-    sweepUnit->clear();
-    for (int i = 0; i < 3; ++i)
-        sweepUnit->addItem(
-            QString::fromUtf8(SelectorText({sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, i})));
-    sweepUnit->setCurrentIndex(position);
+void PlanningWindow::sweepKindChanged(bool convert) {
+    const UnitKind kind = sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency;
+    const Unit was{kind == UnitKind::Time ? UnitKind::Frequency : UnitKind::Time, sweepUnit->currentIndex()};
+    int position = sweepUnit->currentIndex();
+    {
+        const QSignalBlocker blocks[] = {QSignalBlocker(sweepUnit), QSignalBlocker(fromEdit), QSignalBlocker(toEdit),
+                                         QSignalBlocker(stepEdit)};
+        if (convert) position = convertSweepRange(was);
+        sweepUnit->clear();
+        for (int i = 0; i < 3; ++i) sweepUnit->addItem(QString::fromUtf8(SelectorText({kind, i})));
+        sweepUnit->setCurrentIndex(position);
+    }
     sweepChanged();
+}
+
+// A period range read as a frequency range would be another sweep: the
+// ends become their reciprocals, 1/to..1/from, in the unit that shows the
+// lower end at 1 or more. A step has no reciprocal: it is cleared and its
+// field focused. An end that is no positive number is cleared too.
+int PlanningWindow::convertSweepRange(Unit was) {
+    const CheckedNumber from = CheckNumber(fromEdit->text(), Sign::Positive);
+    const CheckedNumber to = CheckNumber(toEdit->text(), Sign::Positive);
+    stepEdit->clear();
+    if (isVisible()) stepEdit->setFocus(Qt::OtherFocusReason);
+    const UnitKind kind = was.Kind == UnitKind::Time ? UnitKind::Frequency : UnitKind::Time;
+    if (!from.value || !to.value) {
+        fromEdit->clear();
+        toEdit->clear();
+        return std::max(0, was.Position);
+    }
+    const Extended low = 1 / (static_cast<Extended>(*to.value) * UnitFactor(was));
+    const Extended high = 1 / (static_cast<Extended>(*from.value) * UnitFactor(was));
+    int position = 2;  // the base unit: с or Гц
+    for (int i = 0; i < 3; ++i)
+        if (low / UnitFactor({kind, i}) >= 1) {
+            position = i;
+            break;
+        }
+    fromEdit->setText(QString::fromStdString(FormatNumber(low / UnitFactor({kind, position}))));
+    toEdit->setText(QString::fromStdString(FormatNumber(high / UnitFactor({kind, position}))));
+    return position;
 }
 
 // The sweep's range from the typed period, where nothing is typed yet: the
@@ -125,7 +175,7 @@ void PlanningWindow::proposeSweep() {
     const QSignalBlocker blocks[] = {QSignalBlocker(fromEdit), QSignalBlocker(toEdit), QSignalBlocker(stepEdit),
                                      QSignalBlocker(sweepUnit), QSignalBlocker(sweepPeriodRadio)};
     sweepPeriodRadio->setChecked(true);
-    sweepKindChanged();
+    sweepKindChanged(false);
     fromEdit->setText(periodEdit->text());
     toEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) * 2)));
     stepEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) / 100)));
@@ -140,7 +190,8 @@ std::optional<SweepSettings> PlanningWindow::readSweep(const PlanningInputs& in)
     double values[3];
     QStringList problems;
     for (int i = 0; i < 3; ++i) {
-        const CheckedNumber n = CheckNumber(fields[i].field->text(), Sign::Any);
+        // A period or a frequency below zero is no pulse: refused as typed.
+        const CheckedNumber n = CheckNumber(fields[i].field->text(), i < 2 ? Sign::Positive : Sign::Any);
         fields[i].field->setAccessibleDescription(n.message);
         if (n.value)
             values[i] = *n.value;
@@ -258,13 +309,16 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
 
 void PlanningWindow::savePlotAsked(bool svg) {
     if (!sweepPlot->hasSweep()) return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
-                                     svg ? QStringLiteral("развёртка.svg") : QStringLiteral("развёртка.png"),
-                                     svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"));
-    if (path.isEmpty()) return;
-    const bool saved = svg ? sweepPlot->saveSvg(path) : sweepPlot->savePng(path);
-    sweepMessage->setText(saved ? QString() : QStringLiteral("Не удалось сохранить «%1».").arg(path));
+    const auto choice = AskPicturePath(this, QStringLiteral("Сохранить график"), QStringLiteral("развёртка"),
+                                       svg ? PictureFormat::Svg : PictureFormat::Png);
+    if (!choice) return;
+    QString reason;
+    const bool saved = choice->format == PictureFormat::Svg ? sweepPlot->saveSvg(choice->path, &reason)
+                                                            : sweepPlot->savePng(choice->path, &reason);
+    const QString name = QFileInfo(choice->path).fileName();
+    ShowStatus(sweepStatus, saved ? QStringLiteral("График сохранён в «%1».").arg(name) : FailedSaveText(name, reason),
+               !saved);
+    sweepStatus->setToolTip(QDir::toNativeSeparators(choice->path));
 }
 
 QString PlanningWindow::selectedRowsText() const {
@@ -282,23 +336,27 @@ void PlanningWindow::copySelectedRows() {
     constexpr int kMaxCopied = 100000;
     const int count = sweepTable->selectionModel()->selectedRows().size();
     if (count == 0) {
-        sweepMessage->setText(QStringLiteral("Выделите строки таблицы, чтобы их скопировать."));
+        ShowStatus(sweepStatus, QStringLiteral("Выделите строки таблицы, чтобы их скопировать."), true);
         return;
     }
     if (count > kMaxCopied) {
-        sweepMessage->setText(
-            QStringLiteral("Выделено %1: копируется не больше %2 строк, всю развёртку сохраните в CSV.")
-                .arg(Rows(count))
-                .arg(kMaxCopied));
+        ShowStatus(sweepStatus,
+                   QStringLiteral("Выделено %1: копируется не больше %2 строк, всю развёртку сохраните в CSV.")
+                       .arg(Rows(count))
+                       .arg(kMaxCopied),
+                   true);
         return;
     }
     QApplication::clipboard()->setText(selectedRowsText());
-    sweepMessage->setText(QStringLiteral("Скопировано: %1.").arg(Rows(count)));
+    ShowStatus(sweepStatus, QStringLiteral("Скопировано: %1.").arg(Rows(count)), false);
 }
 
 bool PlanningWindow::saveCsv(const QString& path, QString* error) const {
     if (!sweepModel_->sweep()) return false;
-    return WriteCsvFile(*sweepModel_->sweep(), path, nullptr, error);
+    QString reason;
+    const bool ok = WriteCsvFile(*sweepModel_->sweep(), path, nullptr, &reason);
+    if (!ok && error) *error = FailedSaveText(QFileInfo(path).fileName(), reason);
+    return ok;
 }
 
 void PlanningWindow::saveCsvAsked() {
@@ -307,18 +365,22 @@ void PlanningWindow::saveCsvAsked() {
                                                       QStringLiteral("развёртка.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     // A long sweep takes a while: written off the window's thread.
-    sweepMessage->setText(QStringLiteral("Сохраняется «%1»…").arg(path));
+    const QString name = QFileInfo(path).fileName();
+    ShowStatus(sweepStatus, QStringLiteral("Сохраняется «%1»…").arg(name), false);
+    sweepStatus->setToolTip(QDir::toNativeSeparators(path));
     saveCsvButton->setEnabled(false);
     auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path] {
-        const QString error = watcher->result();
-        sweepMessage->setText(error.isEmpty() ? QStringLiteral("Сохранено: «%1».").arg(path) : error);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path, name] {
+        const QString reason = watcher->result();
+        ShowStatus(sweepStatus,
+                   reason.isNull() ? QStringLiteral("Сохранено в «%1».").arg(name) : FailedSaveText(name, reason),
+                   !reason.isNull());
+        sweepStatus->setToolTip(QDir::toNativeSeparators(path));
         saveCsvButton->setEnabled(sweepModel_->sweep().has_value());
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run([s = *sweepModel_->sweep(), path] {
-        QString error;
-        WriteCsvFile(s, path, nullptr, &error);
-        return error;
+        QString reason;
+        return WriteCsvFile(s, path, nullptr, &reason) ? QString() : reason;
     }));
 }
