@@ -503,6 +503,41 @@ private slots:
         QVERIFY(SaveThroughDialog(button, folder, name, filter));
     }
 
+    // The bytes read in one order in every view: the main window's bin, dec, hex.
+    void theBytesReadInTheMainWindowsOrder() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QLabel* const rows[2][3] = {{d->byte1Bin, d->byte1Dec, d->byte1Hex}, {d->byte3Bin, d->byte3Dec, d->byte3Hex}};
+        for (QLabel* const* row : rows) {
+            QVERIFY(row[0]->mapTo(d, QPoint()).x() < row[1]->mapTo(d, QPoint()).x());
+            QVERIFY(row[1]->mapTo(d, QPoint()).x() < row[2]->mapTo(d, QPoint()).x());
+        }
+        QVERIFY(d->bytesHeader1->text() == "bin" && d->bytesHeader3->text() == "hex");
+        // Byte 1 by the core's reading of its fields.
+        QVERIFY2(d->bitFieldsLabel->text().contains(QString::fromUtf8("биты 3..2 предделитель = 01 (1:4)")),
+                 qPrintable(d->bitFieldsLabel->text()));
+    }
+
+    void theSheetsOutcomeStandsBesideItsButton() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTemporaryDir dir;
+        saveThroughTheDialog(d->sheetPdfButton, dir.path(), "sheet.pdf");
+        QVERIFY(QFile::exists(dir.filePath("sheet.pdf")));
+        QCOMPARE(d->sheetMessage->text(), QString::fromUtf8("Лист настройки сохранён в «sheet.pdf»."));
+        QVERIFY(!d->sheetMessage->styleSheet().contains("B00020"));
+        QVERIFY(d->saveMessage->text().isEmpty());
+        const QRect message(d->sheetMessage->mapTo(d, QPoint()), d->sheetMessage->size());
+        const QRect button(d->sheetPdfButton->mapTo(d, QPoint()), d->sheetPdfButton->size());
+        QVERIFY(message.left() >= button.right() && message.top() < button.bottom() && button.top() < message.bottom());
+        saveThroughTheDialog(d->sheetPdfButton, dir.path(), "missing/sheet.pdf");
+        QVERIFY2(d->sheetMessage->text().startsWith(QString::fromUtf8("Не удалось сохранить «sheet.pdf»: ")),
+                 qPrintable(d->sheetMessage->text()));
+        QCOMPARE(d->sheetMessage->styleSheet(), QString("color: #B00020"));
+    }
+
     void theSaveOutcomeStandsBesideTheButtons() {
         calculate("4", "1000", "250");
         DetailsWindow* d = f()->showDetails();

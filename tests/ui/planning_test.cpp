@@ -674,6 +674,77 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // The page people load hardware from: every value whole, with its unit.
+    void theSheetsValuesAreWholeWithTheirUnits_data() {
+        QTest::addColumn<QStringList>("inputs");  // clock МГц, period мкс, duration мкс
+        QTest::newRow("3,6864 МГц crystal") << QStringList{"3,6864", "1000", "250"};
+        QTest::newRow("with a tolerance") << QStringList{"4", "999", "250"};
+    }
+    void theSheetsValuesAreWholeWithTheirUnits() {
+        QFETCH(QStringList, inputs);
+        PlanningWindow* p = openedAfter(inputs[0], inputs[1], inputs[2]);
+        Retype(p->ppmEdit, "50");
+        const auto content = p->sheet();
+        QVERIFY(content);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(SaveSheetPdf(*content, dir.filePath("sheet.pdf"), &error));
+        const auto pdfText = [&](const QStringList& options) {
+            QProcess text;
+            text.start("pdftotext", options + QStringList{dir.filePath("sheet.pdf"), "-"});
+            return text.waitForFinished(10000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
+        };
+        // Spacing as the reader finds it: pdftotext may drop a narrow one.
+        const auto unspaced = [](QString text) { return text.remove(QRegularExpression("[\\s\\x{00A0}]")); };
+        const QString flowing = unspaced(pdfText({}));
+        QVERIFY2(!flowing.isEmpty(), "pdftotext (poppler-utils) is needed");
+        QStringList values;
+        for (const QStringList& row : content->timing) values << row.mid(1);
+        for (const QString& line : content->inputs) values << line.mid(line.indexOf(':') + 2);
+        for (const QString& value : values)
+            QVERIFY2(flowing.contains(unspaced(value)), qPrintable(value + "\n" + flowing));
+        // No number with a fraction stands without a unit, a percent or a ratio's name.
+        const QRegularExpression bare(QString::fromUtf8("-?\\d+,\\d{4,}+(?![ \\x{00A0}]?(мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm))"));
+        const QString layout = pdfText({"-layout"});
+        for (const QString& line : layout.split('\n'))
+            if (!line.contains(QString::fromUtf8("Скважность")))
+                QVERIFY2(!bare.match(line).hasMatch(), qPrintable(line));
+        // The bytes in the main window's order.
+        const QString header = layout.split('\n').filter(QRegularExpression("\\bbin\\b")).value(0);
+        QVERIFY2(header.indexOf("bin") < header.indexOf("dec") && header.indexOf("dec") < header.indexOf("hex"),
+                 qPrintable(header));
+    }
+
+    void aClockIsInTheListOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("message");  // empty: added
+        QTest::newRow("new") << "7,1" << 0 << QString();
+        QTest::newRow("the same") << "8" << 0 << QString::fromUtf8("Частота: 8 МГц уже в списке (строка «8 МГц»).");
+        QTest::newRow("the same in kHz") << "8000" << 1
+                                         << QString::fromUtf8("Частота: 8000 кГц уже в списке (строка «8 МГц»).");
+        QTest::newRow("no number") << "8 МГц" << 0 << QString::fromUtf8("Частота: «8 МГц» — не число.");
+    }
+    void aClockIsInTheListOnce() {
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        QFETCH(QString, message);
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        Click(p->resetClocksButton);  // the shipped list, 8 МГц in it
+        const int before = p->clockList->count();
+        Retype(p->newClockEdit, typed);
+        Pick(p->newClockUnit, unit);
+        Click(p->addClockButton);
+        QCOMPARE(p->clockListMessage->text(), message);
+        QCOMPARE(p->clockList->count(), before + (message.isEmpty() ? 1 : 0));
+        if (!message.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->newClockEdit));
+            QVERIFY(!p->newClockEdit->accessibleDescription().isEmpty());
+        }
+    }
+
     void aReaderHearsEachInputByItsLabelAndThePlotsRange() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
         const struct {

@@ -54,21 +54,6 @@ QString NeighboursText(const tirvalo::Neighbours& n, QString (*text)(double)) {
     return QStringLiteral("на счёт меньше %1, на счёт больше %2").arg(below, above);
 }
 
-// Byte 1 spelled out field by field.
-QString BitFields(std::uint8_t control, int prescaler) {
-    const auto bits = [control](int high, int low) {
-        QString s;
-        for (int b = high; b >= low; --b) s += (control >> b) & 1 ? QLatin1Char('1') : QLatin1Char('0');
-        return s;
-    };
-    return QStringLiteral(
-               "Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие биты "
-               "длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6")
-        .arg(bits(7, 7), bits(6, 6), bits(5, 4), bits(3, 2))
-        .arg(prescaler)
-        .arg(bits(1, 0));
-}
-
 // The fields are labelled hex: bare digits are hexadecimal, as shown above.
 std::optional<std::uint8_t> HexByte(const QString& text) {
     const auto byte = ParseByteText(text.toStdString(), ByteBase::Hex);
@@ -198,7 +183,7 @@ void DetailsWindow::showBytes(const BytesOutcome& o) {
         cells[b][1]->setText(Q(FormatDecimal(bytes[b])));
         cells[b][2]->setText(Q(FormatBinary8(bytes[b])));
     }
-    bitFieldsLabel->setText(BitFields(bytes[0], o.Count.Prescaler));
+    bitFieldsLabel->setText(Q(ControlByteText(bytes[0])));
     copyHexButton->setText(QStringLiteral("Копировать «%1»").arg(Q(BytesAsHex(bytes))));
 }
 

@@ -58,19 +58,25 @@ QStringList PlanningWindow::clockLines() const {
 }
 
 void PlanningWindow::addClock() {
+    const auto refuse = [this](const QString& message) {
+        clockListMessage->setText(QStringLiteral("Частота: ") + message);
+        newClockEdit->setAccessibleDescription(message);
+        newClockEdit->setFocus(Qt::OtherFocusReason);
+        newClockEdit->selectAll();
+    };
     const CheckedNumber n = CheckNumber(newClockEdit->text(), Sign::Positive);
-    if (!n.value) {
-        clockListMessage->setText(QStringLiteral("Частота: ") + n.message);
-        newClockEdit->setAccessibleDescription(n.message);
-        return;
-    }
+    if (!n.value) return refuse(n.message);
     const QString line = newClockEdit->text().trimmed() + QLatin1Char(' ') + newClockUnit->currentText();
     // The core reads the line as it will read the kept list.
     const auto parsed = ParseClockList(line.toStdString());
-    if (const auto* e = std::get_if<ClockListError>(&parsed)) {
-        clockListMessage->setText(RowTexts::Message(e->Cause));
-        return;
-    }
+    if (const auto* e = std::get_if<ClockListError>(&parsed)) return refuse(RowTexts::Message(e->Cause));
+    // One clock once: "8 МГц" and "8000 кГц" are the same crystal.
+    const double hz = std::get<std::vector<ClockEntry>>(parsed).front().Hz;
+    const auto kept = ParseClockList(clockLines().join(QLatin1Char('\n')).toStdString());
+    if (const auto* list = std::get_if<std::vector<ClockEntry>>(&kept))
+        for (const ClockEntry& c : *list)
+            if (c.Hz == hz)
+                return refuse(QStringLiteral("%1 уже в списке (строка «%2»).").arg(line, QString::fromStdString(c.Text)));
     clockListMessage->clear();
     newClockEdit->setAccessibleDescription(QString());
     newClockEdit->clear();

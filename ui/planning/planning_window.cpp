@@ -60,8 +60,9 @@ void PlanningWindow::showCalculation(const CalculationRecord& r) {
         clockUnit->setCurrentIndex(r.typed.clockUnit);
         periodUnit->setCurrentIndex(r.typed.periodUnit);
         durationUnit->setCurrentIndex(r.typed.durationUnit);
-        eraseCheck->setChecked(r.settings.ControlByte & 0x80);
-        writeCheck->setChecked(r.settings.ControlByte & 0x40);
+        const ControlByteFields control = FieldsOfControlByte(r.settings.ControlByte);
+        eraseCheck->setChecked(control.Erase);
+        writeCheck->setChecked(control.Write);
     }
     proposeSweep();
     {

@@ -9,11 +9,21 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "details/pulse_view.h"
 #include "saved_file.h"
 
 namespace {
+
+// A number and its unit stay on one line: the space between them does not break.
+QString Glued(const QString& text) {
+    static const QRegularExpression unit(
+        QString::fromUtf8("(\\d) (мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm)(?=$|[\\s,.;:)])"));
+    QString glued = text;
+    return glued.replace(unit, QStringLiteral("\\1\u00A0\\2"));
+}
 
 // Draws lines top down in a column, in points on the page's layout.
 class Column {
@@ -28,19 +38,42 @@ public:
     }
     void line(const QString& text) {
         const QRectF box(left_, y_, width_, 1000);
-        const QRectF used = p_.boundingRect(box, Qt::TextWordWrap, text);
-        p_.drawText(box, Qt::TextWordWrap, text);
+        const QRectF used = p_.boundingRect(box, Qt::TextWordWrap, Glued(text));
+        p_.drawText(box, Qt::TextWordWrap, Glued(text));
         y_ += used.height() + 1;
     }
-    // Cells at the given offsets from the left, one line.
+    // Cells at the given offsets from the left. A cell never cuts its
+    // text: one too long for its column wraps, and the row takes the
+    // height of its tallest cell.
     void cells(const QStringList& texts, const QList<qreal>& at, bool bold = false) {
         p_.setFont(font(10, bold));
-        const qreal h = QFontMetricsF(p_.font(), p_.device()).height();
-        for (int i = 0; i < texts.size() && i < at.size(); ++i)
-            p_.drawText(QRectF(left_ + at[i], y_, (i + 1 < at.size() ? at[i + 1] - at[i] : width_ - at[i]) - 4, h),
-                        Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        qreal h = QFontMetricsF(p_.font(), p_.device()).height();
+        QList<QRectF> boxes;
+        for (int i = 0; i < texts.size() && i < at.size(); ++i) {
+            const QRectF box(left_ + at[i], y_, (i + 1 < at.size() ? at[i + 1] - at[i] : width_ - at[i]) - 4, 1000);
+            boxes << box;
+            h = std::max(h, p_.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i])).height());
+        }
+        for (int i = 0; i < boxes.size(); ++i)
+            p_.drawText(boxes[i], Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i]));
         y_ += h + 1;
         p_.setFont(font(10, false));
+    }
+    // Offsets for columns that hold their widest cell whole; where the
+    // page is too narrow for that, the last column takes what is left and
+    // its cells wrap.
+    QList<qreal> stops(const QList<QStringList>& rows) const {
+        const QFontMetricsF bold(font(10, true), p_.device()), plain(font(10, false), p_.device());
+        QList<qreal> widths;
+        for (const QStringList& row : rows)
+            for (int i = 0; i < row.size(); ++i) {
+                if (widths.size() <= i) widths << 0;
+                widths[i] = std::max(widths[i], std::max(bold.horizontalAdvance(row[i]), plain.horizontalAdvance(row[i])) + 12);
+            }
+        QList<qreal> at;
+        qreal x = 0;
+        for (qreal w : widths) at << x, x += w;
+        return at;
     }
     qreal y() const { return y_; }
     void skip(qreal points) { y_ += points; }
@@ -80,15 +113,18 @@ bool PaintSheet(QPagedPaintDevice& device, const SheetContent& c) {
     for (const QString& s : c.inputs) col.line(s);
 
     col.heading(QStringLiteral("Данные для загрузки в контроллер: %1").arg(c.bytesHex));
-    const QList<qreal> byteColumns = {0, 70, 120, 170};
-    col.cells({QString(), QStringLiteral("hex"), QStringLiteral("dec"), QStringLiteral("bin")}, byteColumns, true);
+    // The main window's order: bin, dec, hex.
+    const QStringList byteHeader = {QString(), QStringLiteral("bin"), QStringLiteral("dec"), QStringLiteral("hex")};
+    const QList<qreal> byteColumns = col.stops(QList<QStringList>(c.bytes) << byteHeader);
+    col.cells(byteHeader, byteColumns, true);
     for (const QStringList& row : c.bytes) col.cells(row, byteColumns, row.value(0).isEmpty());
     for (const QString& s : c.bitFields) col.line(s);
 
     col.heading(QStringLiteral("Что дадут байты"));
-    const QList<qreal> timingColumns = {0, 110, 220, 330};
-    col.cells({QString(), QStringLiteral("Задано"), QStringLiteral("Получится"), QStringLiteral("Отклонение")},
-              timingColumns, true);
+    const QStringList timingHeader = {QString(), QStringLiteral("Задано"), QStringLiteral("Получится"),
+                                      QStringLiteral("Отклонение")};
+    const QList<qreal> timingColumns = col.stops(QList<QStringList>(c.timing) << timingHeader);
+    col.cells(timingHeader, timingColumns, true);
     for (const QStringList& row : c.timing) col.cells(row, timingColumns);
 
     col.heading(QStringLiteral("Ближайшие байты"));

@@ -1,6 +1,7 @@
 #include "sheet_content.h"
 
 #include "byte_texts.h"
+#include "controller_format.h"
 #include "number_text.h"
 #include "row_texts.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString Hex(const ControllerBytes& b) { return Q(BytesAsHex(b)); }
-
-QString Bits(std::uint8_t byte, int high, int low) {
-    QString s;
-    for (int b = high; b >= low; --b) s += (byte >> b) & 1 ? QLatin1Char('1') : QLatin1Char('0');
-    return s;
-}
 
 // None at all reads "0", with no unit to it, as in the details window.
 QString TimeDeviation(const Deviation& d) {
@@ -56,24 +51,18 @@ SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringLis
              << QStringLiteral("Стереть EEPROM: %1; записать EEPROM: %2").arg(yesNo(in.Erase), yesNo(in.Write));
     s.bytesHex = Hex(c.Bytes);
     for (int b = 0; b < 3; ++b)
-        s.bytes << QStringList{QStringLiteral("Байт %1").arg(b + 1), Q(FormatHex(c.Bytes[b])),
-                               Q(FormatDecimal(c.Bytes[b])), Q(FormatBinary8(c.Bytes[b]))};
-    const std::uint8_t control = c.Bytes[0];
-    s.bitFields
-        << QStringLiteral(
-               "Байт 1: бит 7 стереть EEPROM = %1, бит 6 записать EEPROM = %2, биты 5..4 младшие "
-               "биты длительности = %3, биты 3..2 предделитель = %4 (1:%5), биты 1..0 = %6.")
-               .arg(Bits(control, 7, 7), Bits(control, 6, 6), Bits(control, 5, 4), Bits(control, 3, 2))
-               .arg(c.Count.Prescaler)
-               .arg(Bits(control, 1, 0))
-        << QStringLiteral("Счёт периода N = %1, счёт длительности W = %2.").arg(c.Count.Period).arg(c.Count.Duration);
+        s.bytes << QStringList{QStringLiteral("Байт %1").arg(b + 1), Q(FormatBinary8(c.Bytes[b])),
+                               Q(FormatDecimal(c.Bytes[b])), Q(FormatHex(c.Bytes[b]))};
+    s.bitFields << Q(ControlByteText(c.Bytes[0])) + QLatin1Char('.')
+                << QStringLiteral("Счёт периода N = %1, счёт длительности W = %2.").arg(c.Count.Period).arg(c.Count.Duration);
+    // The details window's order: period, frequency, duration, duty ratio.
     s.timing << QStringList{QStringLiteral("Период"), RowTexts::Time(r.Wanted.Period),
-                            RowTexts::Time(c.Achieved.Period), TimeDeviation(c.Shown.Period)}
-             << QStringList{QStringLiteral("Длительность"), RowTexts::Time(r.Wanted.Duration),
-                            RowTexts::Time(c.Achieved.Duration), TimeDeviation(c.Shown.Duration)};
+                            RowTexts::Time(c.Achieved.Period), TimeDeviation(c.Shown.Period)};
     if (r.Wanted.Frequency && c.Shown.Frequency)
         s.timing << QStringList{QStringLiteral("Частота"), RowTexts::Frequency(*r.Wanted.Frequency),
                                 RowTexts::Frequency(c.Achieved.Frequency), RowTexts::Percent(*c.Shown.Frequency)};
+    s.timing << QStringList{QStringLiteral("Длительность"), RowTexts::Time(r.Wanted.Duration),
+                            RowTexts::Time(c.Achieved.Duration), TimeDeviation(c.Shown.Duration)};
     if (r.Wanted.DutyRatio && c.Achieved.DutyRatio && c.Shown.DutyRatio)
         s.timing << QStringList{QStringLiteral("Скважность"), Q(FormatNumber(*r.Wanted.DutyRatio)),
                                 Q(FormatNumber(*c.Achieved.DutyRatio)), RowTexts::Percent(*c.Shown.DutyRatio)};
