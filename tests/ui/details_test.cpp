@@ -157,7 +157,7 @@ private slots:
             c.button->click();
             QCOMPARE(QApplication::clipboard()->text(), QString(c.text));
         }
-        QCOMPARE(d->copyHexButton->text(), QString::fromUtf8("Копировать «24 F9 3E»"));
+        QCOMPARE(d->copyHexButton->text(), QString::fromUtf8("&Копировать «24 F9 3E»"));
     }
 
     void theMenusOfTheWindowAndTheResultFields() {
@@ -217,9 +217,17 @@ private slots:
                                  << QString::fromUtf8("Биты 3..2 байта 1 равны 11") << "decodeByte1";
         QTest::newRow("low bits") << QStringList{"25", "0", "0", ""} << ""
                                   << QString::fromUtf8("Биты 1..0 байта 1 должны быть нулевыми.") << "decodeByte1";
+        // The clock's faults in the program's words, as the fields above say them.
         QTest::newRow("bad clock") << QStringList{"24", "F9", "3E", "1,,"} << ""
-                                   << QString::fromUtf8("Тактовая частота: '1,,' is not a valid floating point value.")
-                                   << "decodeClock";
+                                   << QString::fromUtf8("Тактовая частота: «1,,» — не число.") << "decodeClock";
+        QTest::newRow("full stop") << QStringList{"24", "F9", "3E", "4.5"} << ""
+                                   << QString::fromUtf8("Тактовая частота: «4.5» — не число.") << "decodeClock";
+        QTest::newRow("beyond a double") << QStringList{"24", "F9", "3E", "1E400"} << ""
+                                         << QString::fromUtf8("Тактовая частота: «1E400» — слишком большое число.")
+                                         << "decodeClock";
+        QTest::newRow("beyond in hertz") << QStringList{"24", "F9", "3E", "1E305"} << ""
+                                         << QString::fromUtf8("Тактовая частота вне допустимого диапазона.")
+                                         << "decodeClock";
         QTest::newRow("zero clock") << QStringList{"24", "F9", "3E", "0"} << ""
                                     << QString::fromUtf8("Тактовая частота должна быть больше нуля.") << "decodeClock";
     }
@@ -402,6 +410,23 @@ private slots:
     }
 
     // Tab runs through the controls as they stand, top to bottom and, in a
+    void escapeClosesIt() {
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QApplication::setActiveWindow(d);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
+        Focus(d->decodeByte1);
+        TypeKey(d->decodeByte1, Qt::Key_Escape, QString());
+        QVERIFY(!d->isVisible());
+        QSet<int> letters;
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(b->text()));
+            QVERIFY2(!letters.contains(key[0].toCombined()), qPrintable(b->text()));
+            letters.insert(key[0].toCombined());
+        }
+    }
+
     // row, left to right, and comes back round.
     void theTabOrderFollowsTheLayout() {
         calculate("4", "1000", "250");

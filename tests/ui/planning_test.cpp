@@ -332,6 +332,55 @@ private slots:
         QCOMPARE(p->sweepStatus->styleSheet(), QString("color: #B00020"));
     }
 
+    // By keyboard alone: past the tables, every button by its letter, Escape.
+    void theKeyboardReachesEveryControl_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("tab");  // 0: sweep, 1: crystals
+        QTest::addColumn<QString>("next");
+        QTest::newRow("sweep table") << "sweepTable" << 0 << "saveCsvButton";
+        QTest::newRow("crystal table") << "crystalsTable" << 1 << "clockList";
+        QTest::newRow("clock list") << "clockList" << 1 << "newClockEdit";
+    }
+    void theKeyboardReachesEveryControl() {
+        QFETCH(QString, from);
+        QFETCH(int, tab);
+        QFETCH(QString, next);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        if (tab == 1) QTest::keyClick(p->tabs->tabBar(), Qt::Key_Right);
+        QCOMPARE(p->tabs->currentIndex(), tab);
+        QWidget* start = p->findChild<QWidget*>(from);
+        Focus(start);
+        TypeKey(start, Qt::Key_Down, QString());  // a key inside the table stays inside
+        QCOMPARE(QApplication::focusWidget(), start);
+        TypeKey(start, Qt::Key_Tab, QString());
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        // Every button has its own letter.
+        QSet<int> letters;
+        for (QPushButton* b : p->findChildren<QPushButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(b->text()));
+            QVERIFY2(!letters.contains(key[0].toCombined()), qPrintable(b->text()));
+            letters.insert(key[0].toCombined());
+        }
+        // Escape closes the window.
+        TypeKey(QApplication::focusWidget(), Qt::Key_Escape, QString());
+        QVERIFY(!p->isVisible());
+    }
+
+    // A person counts rows from 1; the file keeps the command line's k.
+    void theRowsAreCountedFromOne() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        Retype(p->fromEdit, "200");
+        Retype(p->toEdit, "5000");
+        Retype(p->stepEdit, "1");
+        QCOMPARE(p->sweepModel()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QString("1"));
+        QCOMPARE(p->sweepModel()->headerData(57, Qt::Vertical, Qt::DisplayRole).toString(), QString("58"));
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        QVERIFY2(p->sweepSummary->text().contains(QString::fromUtf8("при 257 мкс (строка 58)")),
+                 qPrintable(p->sweepSummary->text()));
+    }
+
     void theSweepTableHoldsTheCoresRows() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
         p->fromEdit->setText("200");
@@ -383,7 +432,7 @@ private slots:
             const QString at = QStringLiteral("на 1:%1 при %2 мкс (строка %3)")
                                    .arg(r.Case.Result()->Calculated.Count.Prescaler)
                                    .arg(RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)))
-                                   .arg(k);
+                                   .arg(k + 1);  // a person's count
             QVERIFY2(description.contains(at), qPrintable(description + " / " + at));
         }
         QCOMPARE(p->sweepSummary->text(), description.mid(description.indexOf(QString::fromUtf8("4801"))));
@@ -773,7 +822,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
         const QString description = QAccessible::queryAccessibleInterface(p->sweepPlot)->text(QAccessible::Description);
         QVERIFY2(description.startsWith(QString::fromUtf8("Отклонение периода: 4801 строка от 200 мкс до 5000 мкс. "
-                                                          "Предделитель меняется: на 1:4 при 257 мкс (строка 57)")),
+                                                          "Предделитель меняется: на 1:4 при 257 мкс (строка 58)")),
                  qPrintable(description));
         // A cell reads as it shows.
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(p->sweepTable);

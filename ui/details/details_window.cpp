@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -103,6 +104,8 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(sheetPrintButton, &QPushButton::clicked, this, [this] { sheetAsked(true); });
     for (QPushButton* b : {sheetPdfButton, sheetPrintButton}) b->setEnabled(false);
     connect(decodeButton, &QPushButton::clicked, this, &DetailsWindow::decode);
+    // Escape closes this window as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     for (QLineEdit* field : {decodeByte1, decodeByte2, decodeByte3, decodeClock})
         connect(field, &QLineEdit::returnPressed, this, &DetailsWindow::decode);
 }
@@ -184,7 +187,7 @@ void DetailsWindow::showBytes(const BytesOutcome& o) {
         cells[b][2]->setText(Q(FormatBinary8(bytes[b])));
     }
     bitFieldsLabel->setText(Q(ControlByteText(bytes[0])));
-    copyHexButton->setText(QStringLiteral("Копировать «%1»").arg(Q(BytesAsHex(bytes))));
+    copyHexButton->setText(QStringLiteral("&Копировать «%1»").arg(Q(BytesAsHex(bytes))));
 }
 
 void DetailsWindow::showNearest(const CaseResult& c) {
@@ -198,7 +201,7 @@ void DetailsWindow::showNearest(const CaseResult& c) {
                                          "отклонение %5.")
                               .arg(Q(BytesAsHex(n.Bytes)), Time(n.Achieved.Period), TimeDeviation(n.Shown.Period),
                                    Time(n.Achieved.Duration), TimeDeviation(n.Shown.Duration)));
-    copyNearestButton->setText(QStringLiteral("Копировать «%1»").arg(Q(BytesAsHex(n.Bytes))));
+    copyNearestButton->setText(QStringLiteral("Копировать &ближайшие «%1»").arg(Q(BytesAsHex(n.Bytes))));
 }
 
 void DetailsWindow::sheetAsked(bool print) {
@@ -275,18 +278,23 @@ void DetailsWindow::decode() {
                        .arg(d.Count.Period)
                        .arg(d.Count.Duration);
     if (!decodeClock->text().trimmed().isEmpty()) {
+        const CheckedNumber clock = CheckNumber(decodeClock->text(), Sign::Any);
+        if (!clock.value) {
+            decodeFailed(decodeClock, QStringLiteral("Тактовая частота: ") + clock.message);
+            return;
+        }
+        if (!(*clock.value > 0)) {
+            decodeFailed(decodeClock, QStringLiteral("Тактовая частота должна быть больше нуля."));
+            return;
+        }
         try {
-            const double clock = ParseNumber(decodeClock->text().trimmed().toStdString());
-            if (!(clock > 0)) {
-                decodeFailed(decodeClock, QStringLiteral("Тактовая частота должна быть больше нуля."));
-                return;
-            }
-            const AchievedTiming a = Achieve(d.Count, ToHertz(clock, FrequencyUnitAt(decodeClockUnit->currentIndex())));
+            const AchievedTiming a =
+                Achieve(d.Count, ToHertz(*clock.value, FrequencyUnitAt(decodeClockUnit->currentIndex())));
             text += QStringLiteral("\nПериод %1, частота %2, длительность %3, скважность %4.")
                         .arg(Time(a.Period), Frequency(a.Frequency), Time(a.Duration),
                              a.DutyRatio ? Q(FormatNumber(*a.DutyRatio)) : QStringLiteral("нет"));
-        } catch (const tirvalo::Error& e) {
-            decodeFailed(decodeClock, QStringLiteral("Тактовая частота: %1.").arg(QString::fromUtf8(e.what())));
+        } catch (const tirvalo::Error&) {
+            decodeFailed(decodeClock, QStringLiteral("Тактовая частота вне допустимого диапазона."));
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFutureWatcher>
+#include <QShortcut>
 
 #include "settings_sheet.h"
 #include "sheet_content.h"
@@ -35,6 +36,11 @@ PlanningWindow::PlanningWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(sheetPdfButton, &QPushButton::clicked, this, [this] { sheetAsked(false); });
     connect(sheetPrintButton, &QPushButton::clicked, this, [this] { sheetAsked(true); });
     sweepKindChanged(false);
+    // Tab moves past a table or list as one stop (Ctrl+Tab too), and
+    // Escape closes the window as it closes a dialog.
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{sweepTable, crystalsTable, clockList})
+        view->setTabKeyNavigation(false);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     inputsChanged();
 }
 

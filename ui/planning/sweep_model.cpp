@@ -88,7 +88,8 @@ QVariant SweepModel::data(const QModelIndex& index, int role) const {
 
 QVariant SweepModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return section;  // the row number k, as the CSV has it
+    // A person counts from 1; the CSV's and the command line's k is this less one.
+    if (orientation == Qt::Vertical) return qulonglong(section) + 1;
     const QString unit = QString::fromUtf8(SelectorText(unit_));
     switch (section) {
         case Wanted:

@@ -282,17 +282,17 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
     QStringList changes;
     std::vector<PlotMark> marks;
     for (const PrescalerChange& c : o.changes) {
-        changes << QStringLiteral("на 1:%1 при %2 (строка %3)").arg(c.to).arg(wanted(c.wanted)).arg(c.row);
+        changes << QStringLiteral("на 1:%1 при %2 (строка %3)").arg(c.to).arg(wanted(c.wanted)).arg(c.row + 1);
         marks.push_back({c.wanted, QStringLiteral("1:%1").arg(c.to)});
     }
     if (o.changeCount > o.changes.size()) changes << QStringLiteral("и ещё %1").arg(o.changeCount - o.changes.size());
     QStringList refused;
     for (const RowRun& r : o.refused)
-        refused << (r.first == r.last ? QStringLiteral("при %1 (строка %2)").arg(wanted(r.firstWanted)).arg(r.first)
+        refused << (r.first == r.last ? QStringLiteral("при %1 (строка %2)").arg(wanted(r.firstWanted)).arg(r.first + 1)
                                       : QStringLiteral("с %1 по %2 (строки %3–%4)")
                                             .arg(wanted(r.firstWanted), wanted(r.lastWanted))
-                                            .arg(r.first)
-                                            .arg(r.last));
+                                            .arg(r.first + 1)
+                                            .arg(r.last + 1));
     if (o.refusedRuns > o.refused.size()) refused << QStringLiteral("и ещё %1").arg(o.refusedRuns - o.refused.size());
     const double first = sweep->WantedAt(0), last = sweep->WantedAt(sweep->RowCount() - 1);
     QString text = QStringLiteral("%1 от %2 до %3. Предделитель меняется: %4. Отказы: %5.")
