@@ -410,6 +410,31 @@ private slots:
     }
 
     // Tab runs through the controls as they stand, top to bottom and, in a
+    void aPastedNumberNeverWidensIt_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("byte 1") << "decodeByte1";
+        QTest::newRow("clock") << "decodeClock";
+    }
+    void aPastedNumberNeverWidensIt() {
+        QFETCH(QString, field);
+        calculate("4", "1000", "250");
+        DetailsWindow* d = f()->showDetails();
+        QApplication::setActiveWindow(d);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
+        const int width = d->width();
+        for (QLineEdit* e : {d->decodeByte1, d->decodeByte2, d->decodeByte3}) TypeInto(e, "24");
+        auto* edit = d->findChild<QLineEdit*>(field);
+        Focus(edit);
+        TypeKey(edit, Qt::Key_A, QString(), Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString(100000, '7'));
+        TypeKey(edit, Qt::Key_V, QString(), Qt::ControlModifier);
+        Click(d->decodeButton);
+        QApplication::processEvents();
+        QVERIFY(!d->decodeError->text().isEmpty());
+        QCOMPARE(d->width(), width);
+        QVERIFY2(d->minimumSizeHint().width() <= 1366, qPrintable(QString::number(d->minimumSizeHint().width())));
+    }
+
     void escapeClosesIt() {
         calculate("4", "1000", "250");
         DetailsWindow* d = f()->showDetails();

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
@@ -355,7 +357,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), start);
         TypeKey(start, Qt::Key_Tab, QString());
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
-        // Every button has its own letter.
+        // Every button has its own letter, the ones whose text follows the results too.
+        QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
+        Retype(p->measuredEdit, "1002");
+        QVERIFY(p->copyCorrectedButton->isEnabled());
         QSet<int> letters;
         for (QPushButton* b : p->findChildren<QPushButton*>()) {
             const QKeySequence key = QKeySequence::mnemonic(b->text());
@@ -379,6 +384,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
         QVERIFY2(p->sweepSummary->text().contains(QString::fromUtf8("при 257 мкс (строка 58)")),
                  qPrintable(p->sweepSummary->text()));
+    }
+
+    // Long texts never widen the window: fields scroll, results wrap.
+    void longTextsLeaveTheWindowsWidth_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("the README's tolerance") << "ppmEdit" << "50" << 2;
+        QTest::newRow("the README's measurement") << "measuredEdit" << "1002" << 2;
+        QTest::newRow("100000 digits as the clock") << "clockEdit" << QString(100000, '7') << 0;
+        QTest::newRow("100000 digits as the sweep's start") << "fromEdit" << QString(100000, '7') << 0;
+        QTest::newRow("100000 digits as a new clock") << "newClockEdit" << QString(100000, '7') << 1;
+        QTest::newRow("100000 digits measured") << "measuredEdit" << QString(100000, '7') << 2;
+    }
+    void longTextsLeaveTheWindowsWidth() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, tab);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        const int width = p->width();
+        QVERIFY2(width <= 1366, qPrintable(QString::number(width)));
+        p->tabs->setCurrentIndex(2);
+        Retype(p->ppmEdit, "50");  // the README's example, both parts
+        Retype(p->measuredEdit, "1002");
+        p->tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QCOMPARE(p->width(), width);
+        auto* edit = p->findChild<QLineEdit*>(field);
+        Focus(edit);
+        TypeKey(edit, Qt::Key_A, QString(), Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        TypeKey(edit, Qt::Key_V, QString(), Qt::ControlModifier);  // pasted, as a person would
+        QCOMPARE(edit->text(), text.left(edit->maxLength()));
+        if (field == "newClockEdit") Click(p->addClockButton);
+        QApplication::processEvents();
+        QCOMPARE(p->width(), width);
+        QVERIFY2(p->minimumSizeHint().width() <= 1366, qPrintable(QString::number(p->minimumSizeHint().width())));
     }
 
     void theSweepTableHoldsTheCoresRows() {

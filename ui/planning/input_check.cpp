@@ -6,6 +6,17 @@
 #include "errors.h"
 #include "number_text.h"
 
+namespace {
+
+// The typed text as a message quotes it: a pasted page is cut short, so
+// that the message stays a line.
+QString Quoted(const QString& text) {
+    constexpr int kLongest = 40;
+    return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
+}
+
+}  // namespace
+
 CheckedNumber CheckNumber(const QString& text, Sign sign) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {std::nullopt, QStringLiteral("Введите число.")};
@@ -13,9 +24,9 @@ CheckedNumber CheckNumber(const QString& text, Sign sign) {
     try {
         value = tirvalo::ParseNumber(trimmed.toStdString());
     } catch (const tirvalo::OverflowError&) {
-        return {std::nullopt, QStringLiteral("«%1» — слишком большое число.").arg(trimmed)};
+        return {std::nullopt, QStringLiteral("«%1» — слишком большое число.").arg(Quoted(trimmed))};
     } catch (const tirvalo::Error&) {
-        return {std::nullopt, QStringLiteral("«%1» — не число.").arg(trimmed)};
+        return {std::nullopt, QStringLiteral("«%1» — не число.").arg(Quoted(trimmed))};
     }
     if (sign == Sign::Positive && !(value > 0)) return {std::nullopt, QStringLiteral("Нужно число больше нуля.")};
     if (sign == Sign::NotNegative && value < 0) return {std::nullopt, QStringLiteral("Нужно число не меньше нуля.")};
@@ -36,3 +47,12 @@ void ShowStatus(QLabel* label, const QString& text, bool fault) {
 }
 
 void ReserveMessageRoom(QLabel* label) { label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2); }
+
+void KeepWidth(std::initializer_list<QLabel*> labels) {
+    for (QLabel* label : labels) {
+        label->setWordWrap(true);
+        QSizePolicy policy = label->sizePolicy();  // keeps its height for width
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        label->setSizePolicy(policy);
+    }
+}

@@ -2,6 +2,7 @@
 // A number field checked as it is typed: the number, or a message for the
 // label beside it. Never throws.
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -28,3 +29,7 @@ void ShowStatus(QLabel* label, const QString& text, bool fault);
 // Keeps room for two lines, so a message coming or going never moves the
 // controls under the pointer.
 void ReserveMessageRoom(QLabel* label);
+
+// No text widens the window: these labels take the width they are given
+// and wrap within it (a word longer than that is cut).
+void KeepWidth(std::initializer_list<QLabel*> labels);

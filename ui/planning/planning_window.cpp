@@ -41,6 +41,14 @@ PlanningWindow::PlanningWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{sweepTable, crystalsTable, clockList})
         view->setTabKeyNavigation(false);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    KeepWidth({clockMessage, periodMessage, durationMessage, sourceLabel, sweepMessage, sweepStatus, sweepSummary,
+               crystalsSummary, clockListMessage, ppmMessage, toleranceResult, measuredMessage, calibrationResult,
+               sheetMessage});
+    // The messages beside the inputs keep a column of their own.
+    for (QLabel* message : {clockMessage, periodMessage, durationMessage}) message->setMinimumWidth(200);
+    inputsGrid->setColumnStretch(1, 2);
+    inputsGrid->setColumnStretch(3, 1);
+    for (QLabel* message : {ppmMessage, measuredMessage}) message->setMinimumWidth(200);
     inputsChanged();
 }
 

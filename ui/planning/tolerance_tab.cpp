@@ -136,7 +136,7 @@ void PlanningWindow::calibrationChanged() {
                      .arg(RowTexts::Time(o.Achieved.Period), RowTexts::Percent(o.Shown.Period),
                           RowTexts::Time(o.Achieved.Duration), RowTexts::Percent(o.Shown.Duration));
         copyCorrectedButton->setText(
-            QStringLiteral("Копировать «%1»").arg(QString::fromStdString(BytesAsHex(o.Bytes))));
+            QStringLiteral("Копировать &исправленные «%1»").arg(QString::fromStdString(BytesAsHex(o.Bytes))));
         copyCorrectedButton->setEnabled(true);
     } else {
         lines << QStringLiteral("Исправленных байтов нет: ") + RowTexts::Message(*cal.Corrected.Error());
