@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QContextMenuEvent>
@@ -422,6 +423,35 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(p->width(), width);
         QVERIFY2(p->minimumSizeHint().width() <= 1366, qPrintable(QString::number(p->minimumSizeHint().width())));
+    }
+
+    // At 1366 x 768 with a panel the table shows a dozen rows once the plot
+    // is made small, and the next window starts from there.
+    void theTableGetsTheHeightByARememberedSplitter() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->resize(1366, 706);  // the screen less a panel and the title bar
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QApplication::processEvents();
+        QVERIFY2(p->minimumSizeHint().width() <= 1366 && p->minimumSizeHint().height() <= 706,
+                 qPrintable(QStringLiteral("%1x%2").arg(p->minimumSizeHint().width()).arg(p->minimumSizeHint().height())));
+        const auto rowsShown = [p] { return p->sweepTable->viewport()->height() / p->sweepTable->rowHeight(0); };
+        QSplitterHandle* handle = p->sweepSplitter->handle(1);
+        const int before = rowsShown();
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(handle->width() / 2, 1));
+        QTest::mouseMove(handle, QPoint(handle->width() / 2, -400));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(handle->width() / 2, -400));
+        QApplication::processEvents();
+        const int shown = rowsShown();
+        QVERIFY2(shown >= 12 && shown > before, qPrintable(QStringLiteral("%1, before %2").arg(shown).arg(before)));
+        const QList<int> sizes = p->sweepSplitter->sizes();
+        delete p;
+        p = f()->showPlanning();
+        p->resize(1366, 706);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QApplication::processEvents();
+        QCOMPARE(p->sweepSplitter->sizes(), sizes);
     }
 
     void theSweepTableHoldsTheCoresRows() {

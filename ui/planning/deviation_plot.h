@@ -35,7 +35,7 @@ public:
     bool saveSvg(const QString& path, QString* reason = nullptr) const;
 
     QSize sizeHint() const override { return {640, 200}; }
-    QSize minimumSizeHint() const override { return {320, 150}; }
+    QSize minimumSizeHint() const override { return {320, 90}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -46,7 +46,9 @@ void ShowStatus(QLabel* label, const QString& text, bool fault) {
     label->setToolTip(QString());
 }
 
-void ReserveMessageRoom(QLabel* label) { label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2); }
+void ReserveMessageRoom(QLabel* label, int lines) {
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * lines);
+}
 
 void KeepWidth(std::initializer_list<QLabel*> labels) {
     for (QLabel* label : labels) {

@@ -26,9 +26,9 @@ std::optional<double> ReadField(QLineEdit* field, QLabel* message, Sign sign);
 // text's own colour for a success, so that one is never read as the other.
 void ShowStatus(QLabel* label, const QString& text, bool fault);
 
-// Keeps room for two lines, so a message coming or going never moves the
-// controls under the pointer.
-void ReserveMessageRoom(QLabel* label);
+// Keeps room for that many lines, so a message coming or going never moves
+// the controls under the pointer.
+void ReserveMessageRoom(QLabel* label, int lines = 2);
 
 // No text widens the window: these labels take the width they are given
 // and wrap within it (a word longer than that is cut).

@@ -46,8 +46,7 @@ PlanningWindow::PlanningWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                sheetMessage});
     // The messages beside the inputs keep a column of their own.
     for (QLabel* message : {clockMessage, periodMessage, durationMessage}) message->setMinimumWidth(200);
-    inputsGrid->setColumnStretch(1, 2);
-    inputsGrid->setColumnStretch(3, 1);
+    for (int column : {1, 4, 7}) inputsGrid->setColumnStretch(column, 1);
     for (QLabel* message : {ppmMessage, measuredMessage}) message->setMinimumWidth(200);
     inputsChanged();
 }

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSaveFile>
+#include <QSettings>
+#include <QSplitter>
 #include <QtConcurrent>
 #include <algorithm>
 #include <sstream>
@@ -72,6 +74,18 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<boo
 }  // namespace
 
 void PlanningWindow::setUpSweepTab() {
+    // The table gets the height by default; where the person moves the
+    // splitter, the next window starts from there.
+    sweepSplitter->setStretchFactor(0, 0);
+    sweepSplitter->setStretchFactor(1, 1);
+    const QByteArray kept = QSettings(QStringLiteral("Tirvalo"), QStringLiteral("tirvalo"))
+                                .value(QStringLiteral("planning/sweepSplitter"))
+                                .toByteArray();
+    if (kept.isEmpty() || !sweepSplitter->restoreState(kept)) sweepSplitter->setSizes({170, 10000});
+    connect(sweepSplitter, &QSplitter::splitterMoved, this, [this] {
+        QSettings(QStringLiteral("Tirvalo"), QStringLiteral("tirvalo"))
+            .setValue(QStringLiteral("planning/sweepSplitter"), sweepSplitter->saveState());
+    });
     sweepModel_ = new SweepModel(this);
     sweepTable->setModel(sweepModel_);
     sweepTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,8 +107,8 @@ void PlanningWindow::setUpSweepTab() {
             std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(QString::fromUtf8(typical[c]))) + 24);
     }
     sweepMessage->setStyleSheet(QStringLiteral("color: #B00020"));
-    ReserveMessageRoom(sweepMessage);
-    ReserveMessageRoom(sweepStatus);
+    ReserveMessageRoom(sweepMessage, 1);
+    ReserveMessageRoom(sweepStatus, 1);
     overviewWatcher_ = new QFutureWatcher<SweepOverview>(this);
     connect(overviewWatcher_, &QFutureWatcher<SweepOverview>::finished, this, [this] {
         const SweepOverview o = overviewWatcher_->result();
