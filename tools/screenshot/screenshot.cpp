@@ -32,7 +32,7 @@ int Planning(TForm1& form, const QString& folder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
     PlanningWindow* p = form.findChild<PlanningWindow*>();
     if (!p || !QTest::qWaitForWindowExposed(p)) return 1;
-    p->resize(1100, 720);  // as on a 1366 x 768 screen with a panel
+    p->resize(1366, 706);  // a 1366 x 768 screen less a panel and the title bar
     for (auto [field, text] : {std::pair{p->fromEdit, "200"}, {p->toEdit, "5000"}, {p->stepEdit, "1"}}) {
         field->clear();
         QTest::keyClicks(field, text);
