@@ -1,12 +1,17 @@
 // The sweep table with a million rows beside one with ten: the time from
 // handing the view a new sweep to its first paint, and the time to scroll to
 // the last row and paint it. The model asks the core only for the rows in
-// view, so both should be about the same whatever the row count.
+// view, so both should be about the same whatever the row count. With
+// --peak-memory ROWS: the peak memory of one table of that many rows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "planning/sweep_model.h"
 #include "units.h"
@@ -73,11 +78,42 @@ BENCHMARK_CAPTURE(Open, million_rows, 0.004)->Arg(1000000)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(ScrollToEnd, ten_rows, 1.0)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScrollToEnd, million_rows, 0.004)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The process's peak resident memory in KiB (VmHWM), 0 where unknown.
+long PeakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// One table of `rows` rows shown, scrolled to its end and back: the peak
+// memory of the process. A process per row count, as the peak only grows.
+int PeakMemory(std::uint64_t rows) {
+    const long before = PeakKiB();
+    {
+        // 1 нс steps from 100 мкс: 10^8 rows stay below the longest period.
+        const double step = rows > 1000000 ? 0.00001 : 0.004;
+        View view;
+        view.model.setSweep(Rows(step, rows), UnitOf(TimeUnit::Microsecond));
+        view.paint();
+        view.table.scrollToBottom();
+        view.paint();
+        view.table.scrollToTop();
+        view.paint();
+        std::printf("rows %llu: peak %ld KiB (%ld KiB before the table)\n", static_cast<unsigned long long>(rows),
+                    PeakKiB(), before);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    //   planning_bench --peak-memory ROWS
+    if (argc == 3 && std::string(argv[1]) == "--peak-memory") return PeakMemory(std::strtoull(argv[2], nullptr, 10));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
