@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -923,6 +925,35 @@ private slots:
         for (const char* part : {"<svg", "1:4", "1:16", "200 мкс", "5000 мкс", "4801 строка"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
         QVERIFY(!p->sweepPlot->savePng(dir.filePath("no/such/folder/plot.png")));
+    }
+
+    // The plot reads on its own: round ticks with units on both axes, a legend.
+    void thePlotsSvgHasTicksAndALegend() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        Retype(p->fromEdit, "200");
+        Retype(p->toEdit, "5000");
+        Retype(p->stepEdit, "1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        QTemporaryDir dir;
+        QVERIFY(p->sweepPlot->saveSvg(dir.filePath("plot.svg")));
+        QFile file(dir.filePath("plot.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList texts;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        QVERIFY(!xml.hasError());
+        const QStringList xTicks = texts.filter(QRegularExpression(QString::fromUtf8("^\\d+ мкс$")));
+        const QStringList yTicks = texts.filter(QRegularExpression("^-?\\d+(,\\d+)? %$"));
+        QVERIFY2(xTicks.size() >= 4, qPrintable(texts.join(" | ")));
+        QVERIFY2(yTicks.size() >= 3, qPrintable(texts.join(" | ")));
+        // At round values: 1, 2 or 5 times a power of ten apart.
+        const double step = xTicks[1].split(' ')[0].toDouble() - xTicks[0].split(' ')[0].toDouble();
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+        QVERIFY2(mantissa == 1 || mantissa == 2 || mantissa == 5, qPrintable(xTicks.join(" | ")));
+        for (const char* legend : {"отклонение периода", "отказ", "1:4", "1:16"})
+            QVERIFY2(texts.contains(QString::fromUtf8(legend)), legend);
     }
 
     void closesWithTheMainWindow() {

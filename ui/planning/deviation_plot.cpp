@@ -31,6 +31,27 @@ void DeviationPlot::setSweep(double from, double to, const QString& fromText, co
     update();
 }
 
+std::vector<double> RoundTicks(double low, double high, int count) {
+    std::vector<double> ticks;
+    if (!(high > low) || count < 1 || !std::isfinite(high - low)) return ticks;
+    const double raw = (high - low) / count;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw) {
+            step = m * power;
+            break;
+        }
+    for (double k = std::ceil(low / step); k * step <= high * (1 + 1e-12) && ticks.size() < 100; ++k)
+        ticks.push_back(std::fabs(k) < 1e-9 ? 0.0 : k * step);
+    return ticks;
+}
+
+void DeviationPlot::setAxisUnit(double factor, const QString& unit) {
+    unitFactor_ = factor > 0 ? factor : 1;
+    unitText_ = unit;
+}
+
 void DeviationPlot::clear() {
     columns_.clear();
     marks_.clear();
@@ -52,11 +73,14 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     for (const PlotColumn& c : columns_)
         if (c.hasBytes) low = std::min(low, c.low), high = std::max(high, c.high);
     if (high - low <= 0) high = low + 1;  // all exact: a flat line at zero, mid-height
-    const QString highText = QString::fromStdString(tirvalo::FormatRough(high)) + QStringLiteral(" %");
-    const QString lowText = QString::fromStdString(tirvalo::FormatRough(low)) + QStringLiteral(" %");
-    const qreal left =
-        area.left() + std::max(metrics.horizontalAdvance(highText), metrics.horizontalAdvance(lowText)) + 8;
-    const QRectF plot(QPointF(left, area.top() + line + 6), QPointF(area.right() - 10, area.bottom() - 2 * line - 6));
+    const auto percent = [](double v) { return QString::fromStdString(tirvalo::FormatRough(v)) + QStringLiteral(" %"); };
+    const std::vector<double> yTicks = RoundTicks(low, high, 4);
+    qreal labelWidth = 0;
+    for (double v : yTicks) labelWidth = std::max(labelWidth, metrics.horizontalAdvance(percent(v)));
+    const qreal left = area.left() + labelWidth + 8;
+    // Title and legend on the first line, the prescaler labels on the second,
+    // above the data they mark.
+    const QRectF plot(QPointF(left, area.top() + 2 * line + 6), QPointF(area.right() - 10, area.bottom() - 2 * line - 6));
     if (plot.width() <= 0 || plot.height() <= 0) {
         p.restore();
         return;
@@ -68,11 +92,41 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     p.setPen(Qt::black);
     p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignHCenter,
                QStringLiteral("Отклонение периода, %"));
-    p.drawText(QRectF(area.left(), plot.top() - line / 2, left - 4, line), Qt::AlignRight | Qt::AlignVCenter, highText);
-    p.drawText(QRectF(area.left(), plot.bottom() - line / 2, left - 4, line), Qt::AlignRight | Qt::AlignVCenter,
-               lowText);
-    p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), line), Qt::AlignLeft, fromText_);
-    p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), line), Qt::AlignRight, toText_);
+    // The legend: the series and the refusals, right of the title.
+    {
+        const QString series = QStringLiteral("отклонение периода"), refused = QStringLiteral("отказ");
+        qreal x = area.right() - 10 - metrics.horizontalAdvance(refused) - 18 - metrics.horizontalAdvance(series) - 30;
+        const qreal y = area.top() + line / 2;
+        p.setPen(QPen(QColor(0x1E, 0x4F, 0xB4), 2));
+        p.drawLine(QPointF(x, y), QPointF(x + 14, y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x + 18, area.top(), metrics.horizontalAdvance(series) + 4, line), Qt::AlignLeft, series);
+        x += 18 + metrics.horizontalAdvance(series) + 12;
+        p.fillRect(QRectF(x, area.top() + 2, 14, line - 4), QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
+        p.drawText(QRectF(x + 18, area.top(), metrics.horizontalAdvance(refused) + 4, line), Qt::AlignLeft, refused);
+    }
+    // The grid at round values on both axes, labelled with their units.
+    const QPen grid(QColor(0xE0, 0xE0, 0xE0), 1);
+    for (double v : yTicks) {
+        p.setPen(grid);
+        p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(area.left(), yOf(v) - line / 2, left - 4, line), Qt::AlignRight | Qt::AlignVCenter,
+                   percent(v));
+    }
+    const int xCount = std::max(2, static_cast<int>(plot.width() / 110));
+    for (double v : RoundTicks(from_ / unitFactor_, to_ / unitFactor_, xCount)) {
+        const qreal x = xOf(v * unitFactor_);
+        p.setPen(grid);
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        p.setPen(Qt::black);
+        const QString text = QString::fromStdString(tirvalo::FormatRough(v)) +
+                             (unitText_.isEmpty() ? QString() : QLatin1Char(' ') + unitText_);
+        // Kept inside the picture at either end.
+        const qreal half = metrics.horizontalAdvance(text) / 2 + 2;
+        const qreal centre = std::clamp(x, area.left() + half, area.right() - half);
+        p.drawText(QRectF(centre - half, plot.bottom() + 2, 2 * half, line), Qt::AlignHCenter, text);
+    }
     p.drawText(QRectF(plot.left(), plot.bottom() + 2 + line, plot.width(), line), Qt::AlignHCenter, axisTitle_);
 
     // Refused stretches: hatched, so they read without colour.
@@ -101,7 +155,7 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     for (const PlotMark& m : marks_) {
         const qreal x = xOf(m.wanted);
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        p.drawText(QRectF(x + 3, plot.top() + 2, 80, line), Qt::AlignLeft, m.text);
+        p.drawText(QRectF(x + 3, plot.top() - line - 2, 80, line), Qt::AlignLeft, m.text);
     }
     p.restore();
 }

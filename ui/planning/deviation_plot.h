@@ -14,6 +14,10 @@ struct PlotColumn {
     bool hasBytes = false;  // false: every sampled row was refused
 };
 
+// Round values (1, 2 or 5 times a power of ten) from low to high, about
+// `count` of them: where the grid lines and tick labels go.
+std::vector<double> RoundTicks(double low, double high, int count);
+
 struct PlotMark {
     double wanted;
     QString text;  // "1:4"
@@ -28,6 +32,8 @@ public:
     void setSweep(double from, double to, const QString& fromText, const QString& toText, const QString& axisTitle,
                   std::vector<PlotColumn> columns, std::vector<PlotMark> marks, const QString& description);
     void clear();
+    // The wanted axis' ticks are in this unit: value / factor, then its name.
+    void setAxisUnit(double factor, const QString& unit);
     bool hasSweep() const { return !columns_.empty(); }
 
     void render(QPainter& painter, const QRectF& area) const;
@@ -43,6 +49,8 @@ protected:
 private:
     double from_ = 0, to_ = 0;
     QString fromText_, toText_, axisTitle_;
+    double unitFactor_ = 1;
+    QString unitText_;
     std::vector<PlotColumn> columns_;
     std::vector<PlotMark> marks_;
 };

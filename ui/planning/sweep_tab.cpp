@@ -314,6 +314,10 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
                             changes.isEmpty() ? QStringLiteral("нет") : changes.join(QStringLiteral(", ")),
                             refused.isEmpty() ? QStringLiteral("нет") : refused.join(QStringLiteral(", ")));
     sweepSummary->setText(text);
+    {
+        const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
+        sweepPlot->setAxisUnit(static_cast<double>(UnitFactor(unit)), sweepUnit->currentText());
+    }
     sweepPlot->setSweep(
         first, last, wanted(first), wanted(last),
         sweepPeriodRadio->isChecked() ? QStringLiteral("Задан период") : QStringLiteral("Задана частота"), o.columns,
