@@ -944,6 +944,11 @@ private slots:
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
                 texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
         QVERIFY(!xml.hasError());
+        // Two series: strokes in the period's and in the duration's colour.
+        file.seek(0);
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("stroke=\"#1e4fb4\""));
+        QVERIFY(svg.contains("stroke=\"#e08a1e\""));
         const QStringList xTicks = texts.filter(QRegularExpression(QString::fromUtf8("^\\d+ мкс$")));
         const QStringList yTicks = texts.filter(QRegularExpression("^-?\\d+(,\\d+)? %$"));
         QVERIFY2(xTicks.size() >= 4, qPrintable(texts.join(" | ")));
@@ -952,7 +957,7 @@ private slots:
         const double step = xTicks[1].split(' ')[0].toDouble() - xTicks[0].split(' ')[0].toDouble();
         const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
         QVERIFY2(mantissa == 1 || mantissa == 2 || mantissa == 5, qPrintable(xTicks.join(" | ")));
-        for (const char* legend : {"отклонение периода", "отказ", "1:4", "1:16"})
+        for (const char* legend : {"отклонение периода", "отклонение длительности", "отказ", "1:4", "1:16"})
             QVERIFY2(texts.contains(QString::fromUtf8(legend)), legend);
     }
 

@@ -12,6 +12,11 @@
 #include "png_picture.h"
 #include "saved_file.h"
 
+namespace {
+const QColor kPeriodColour(0x1E, 0x4F, 0xB4);
+const QColor kDurationColour(0xE0, 0x8A, 0x1E);
+}  // namespace
+
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("График отклонения периода"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -71,7 +76,10 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     const qreal line = metrics.height();
     double low = 0, high = 0;
     for (const PlotColumn& c : columns_)
-        if (c.hasBytes) low = std::min(low, c.low), high = std::max(high, c.high);
+        if (c.hasBytes) {
+            low = std::min(low, c.low), high = std::max(high, c.high);
+            if (c.hasDuration) low = std::min(low, c.durationLow), high = std::max(high, c.durationHigh);
+        }
     if (high - low <= 0) high = low + 1;  // all exact: a flat line at zero, mid-height
     const auto percent = [](double v) { return QString::fromStdString(tirvalo::FormatRough(v)) + QStringLiteral(" %"); };
     const std::vector<double> yTicks = RoundTicks(low, high, 4);
@@ -91,17 +99,23 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
 
     p.setPen(Qt::black);
     p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignHCenter,
-               QStringLiteral("Отклонение периода, %"));
-    // The legend: the series and the refusals, right of the title.
+               QStringLiteral("Отклонения, %"));
+    // The legend: the two series and the refusals, right of the title.
     {
-        const QString series = QStringLiteral("отклонение периода"), refused = QStringLiteral("отказ");
-        qreal x = area.right() - 10 - metrics.horizontalAdvance(refused) - 18 - metrics.horizontalAdvance(series) - 30;
+        const QString series[] = {QStringLiteral("отклонение периода"), QStringLiteral("отклонение длительности")};
+        const QColor colours[] = {kPeriodColour, kDurationColour};
+        const QString refused = QStringLiteral("отказ");
+        qreal x = area.right() - 10 - metrics.horizontalAdvance(refused) - 18;
+        for (const QString& s : series) x -= metrics.horizontalAdvance(s) + 30;
         const qreal y = area.top() + line / 2;
-        p.setPen(QPen(QColor(0x1E, 0x4F, 0xB4), 2));
-        p.drawLine(QPointF(x, y), QPointF(x + 14, y));
-        p.setPen(Qt::black);
-        p.drawText(QRectF(x + 18, area.top(), metrics.horizontalAdvance(series) + 4, line), Qt::AlignLeft, series);
-        x += 18 + metrics.horizontalAdvance(series) + 12;
+        for (int i = 0; i < 2; ++i) {
+            p.setPen(QPen(colours[i], 2));
+            p.drawLine(QPointF(x, y), QPointF(x + 14, y));
+            p.setPen(Qt::black);
+            p.drawText(QRectF(x + 18, area.top(), metrics.horizontalAdvance(series[i]) + 4, line), Qt::AlignLeft,
+                       series[i]);
+            x += 18 + metrics.horizontalAdvance(series[i]) + 12;
+        }
         p.fillRect(QRectF(x, area.top() + 2, 14, line - 4), QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
         p.drawText(QRectF(x + 18, area.top(), metrics.horizontalAdvance(refused) + 4, line), Qt::AlignLeft, refused);
     }
@@ -139,17 +153,23 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     p.drawRect(plot);
     if (low < 0 && high > 0) p.drawLine(QPointF(plot.left(), yOf(0)), QPointF(plot.right(), yOf(0)));
 
-    p.setPen(QPen(QColor(0x1E, 0x4F, 0xB4), std::max<qreal>(1, std::min<qreal>(2, columnWidth))));
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const PlotColumn& c = columns_[i];
-        if (!c.hasBytes) continue;
-        const qreal x = plot.left() + (i + 0.5) * columnWidth;
-        const qreal y1 = yOf(c.low), y2 = yOf(c.high);
-        if (std::fabs(y1 - y2) < 1)
-            p.drawLine(QPointF(x - columnWidth / 2, y1), QPointF(x + columnWidth / 2, y1));
-        else
-            p.drawLine(QPointF(x, y1), QPointF(x, y2));
-    }
+    // The duration first, so the period stays readable where they meet.
+    const auto series = [&](const QColor& colour, double PlotColumn::*lowOf, double PlotColumn::*highOf,
+                            bool PlotColumn::*has) {
+        p.setPen(QPen(colour, std::max<qreal>(1, std::min<qreal>(2, columnWidth))));
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const PlotColumn& c = columns_[i];
+            if (!c.hasBytes || !(c.*has)) continue;
+            const qreal x = plot.left() + (i + 0.5) * columnWidth;
+            const qreal y1 = yOf(c.*lowOf), y2 = yOf(c.*highOf);
+            if (std::fabs(y1 - y2) < 1)
+                p.drawLine(QPointF(x - columnWidth / 2, y1), QPointF(x + columnWidth / 2, y1));
+            else
+                p.drawLine(QPointF(x, y1), QPointF(x, y2));
+        }
+    };
+    series(kDurationColour, &PlotColumn::durationLow, &PlotColumn::durationHigh, &PlotColumn::hasDuration);
+    series(kPeriodColour, &PlotColumn::low, &PlotColumn::high, &PlotColumn::hasBytes);
 
     p.setPen(QPen(QColor(0xB0, 0x30, 0x00), 1.5, Qt::DashLine));
     for (const PlotMark& m : marks_) {

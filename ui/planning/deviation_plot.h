@@ -1,5 +1,5 @@
 #pragma once
-// The relative period deviation of a sweep against the wanted value, one
+// The relative period and duration deviations of a sweep, one
 // vertical stroke per column from the least to the largest deviation of the
 // rows that fall in it, the prescaler changes as dashed lines and refused
 // stretches shaded. Vector drawing, crisp at any scale factor; saves as PNG
@@ -12,6 +12,8 @@ struct PlotColumn {
     double wanted;          // the first wanted value of the column
     double low, high;       // relative deviation, least and largest, in %
     bool hasBytes = false;  // false: every sampled row was refused
+    double durationLow = 0, durationHigh = 0;  // the same for the duration
+    bool hasDuration = false;                  // false: no relative duration deviation
 };
 
 // Round values (1, 2 or 5 times a power of ten) from low to high, about

@@ -29,6 +29,13 @@ SweepOverview Overview(std::size_t rows, std::size_t columns, const std::functio
             column.high = std::max(column.high, percent);
             column.hasBytes = true;
         }
+        if (r.hasBytes && r.durationRelative) {
+            const double percent = *r.durationRelative * 100.0;
+            if (!column.hasDuration) column.durationLow = column.durationHigh = percent;
+            column.durationLow = std::min(column.durationLow, percent);
+            column.durationHigh = std::max(column.durationHigh, percent);
+            column.hasDuration = true;
+        }
         if (r.hasBytes) {
             if (r.prescalerChange) {
                 if (o.changes.size() < SweepOverview::kMaxListed)

@@ -17,6 +17,7 @@ struct OverviewRow {
     int prescaler;                         // where hasBytes
     std::optional<double> periodRelative;  // relative period deviation
     bool prescalerChange;
+    std::optional<double> durationRelative = std::nullopt;  // relative duration deviation
 };
 
 struct PrescalerChange {

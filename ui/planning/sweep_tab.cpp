@@ -280,8 +280,12 @@ void PlanningWindow::sweepChanged() {
             [&](std::size_t) {
                 cursor.Next(row);
                 const CaseResult* r = row.Case.Result();
-                return OverviewRow{row.Wanted, r != nullptr, r ? r->Calculated.Count.Prescaler : 0,
-                                   r ? r->Calculated.Shown.Period.Relative : std::nullopt, row.PrescalerChange};
+                return OverviewRow{row.Wanted,
+                                   r != nullptr,
+                                   r ? r->Calculated.Count.Prescaler : 0,
+                                   r ? r->Calculated.Shown.Period.Relative : std::nullopt,
+                                   row.PrescalerChange,
+                                   r ? r->Calculated.Shown.Duration.Relative : std::nullopt};
             },
             *cancel);
     }));
