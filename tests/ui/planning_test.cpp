@@ -961,6 +961,28 @@ private slots:
             QVERIFY2(texts.contains(QString::fromUtf8(legend)), legend);
     }
 
+    // The row under the pointer is read out and selected in the table.
+    void thePointerOverThePlotPicksARow() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        Retype(p->fromEdit, "200");
+        Retype(p->toEdit, "5000");
+        Retype(p->stepEdit, "1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        p->sweepPlot->repaint();
+        QTest::mouseClick(p->sweepPlot, Qt::LeftButton, {},
+                          QPoint(p->sweepPlot->width() / 2, p->sweepPlot->height() / 2));
+        QTRY_COMPARE(p->sweepTable->selectionModel()->selectedRows().size(), 1);
+        const int row = p->sweepTable->selectionModel()->selectedRows()[0].row();
+        QVERIFY2(row > 4801 * 4 / 10 && row < 4801 * 6 / 10, qPrintable(QString::number(row)));
+        const SweepRow core = p->sweepModel()->sweep()->Row(std::uint64_t(row));
+        const QString readout = p->sweepPlot->toolTip();
+        QVERIFY2(readout.startsWith(QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, row, SweepModel::Wanted))),
+                 qPrintable(readout));
+        if (const CaseResult* r = core.Case.Result())
+            QVERIFY2(readout.contains(QString::fromStdString(BytesAsHex(r->Calculated.Bytes))), qPrintable(readout));
+    }
+
     void closesWithTheMainWindow() {
         PlanningWindow* p = f()->showPlanning();
         QCOMPARE(p->window(), static_cast<QWidget*>(p));

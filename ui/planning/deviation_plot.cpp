@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -20,6 +21,7 @@ const QColor kDurationColour(0xE0, 0x8A, 0x1E);
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("График отклонения периода"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMouseTracking(true);
 }
 
 void DeviationPlot::setSweep(double from, double to, const QString& fromText, const QString& toText,
@@ -93,6 +95,7 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
         p.restore();
         return;
     }
+    if (p.device() == this) data_ = plot;
     const double span = to_ > from_ ? to_ - from_ : 1;
     const auto xOf = [&](double wanted) { return plot.left() + (wanted - from_) / span * plot.width(); };
     const auto yOf = [&](double deviation) { return plot.bottom() - (deviation - low) / (high - low) * plot.height(); };
@@ -179,6 +182,13 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     }
     p.restore();
 }
+
+void DeviationPlot::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    if (hasSweep() && data_.width() > 0 && data_.contains(at)) emit pointed((at.x() - data_.left()) / data_.width());
+}
+
+void DeviationPlot::mousePressEvent(QMouseEvent* event) { mouseMoveEvent(event); }
 
 void DeviationPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -45,8 +45,14 @@ public:
     QSize sizeHint() const override { return {640, 200}; }
     QSize minimumSizeHint() const override { return {320, 90}; }
 
+signals:
+    // The pointer is over the data at this fraction of the range, 0..1.
+    void pointed(double fraction);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     double from_ = 0, to_ = 0;
@@ -55,4 +61,5 @@ private:
     QString unitText_;
     std::vector<PlotColumn> columns_;
     std::vector<PlotMark> marks_;
+    mutable QRectF data_;  // where the data was last drawn on screen
 };

@@ -66,6 +66,7 @@ private:
     void copySelectedRows();
     void saveCsvAsked();
     void savePlotAsked(bool svg);
+    void plotPointed(double fraction);
 
     void setUpCrystalsTab();
     QStringList clockLines() const;

@@ -12,10 +12,12 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSplitter>
+#include <QToolTip>
 #include <QtConcurrent>
 #include <algorithm>
 #include <sstream>
 
+#include "byte_texts.h"
 #include "extended.h"
 #include "input_check.h"
 #include "number_text.h"
@@ -131,6 +133,7 @@ void PlanningWindow::setUpSweepTab() {
     connect(fixedDutyRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepChanged);
     connect(fixedDutyRadio, &QRadioButton::toggled, dutyEdit, &QLineEdit::setEnabled);
     dutyEdit->setEnabled(false);
+    connect(sweepPlot, &DeviationPlot::pointed, this, &PlanningWindow::plotPointed);
     connect(copyRowsButton, &QPushButton::clicked, this, &PlanningWindow::copySelectedRows);
     connect(saveCsvButton, &QPushButton::clicked, this, &PlanningWindow::saveCsvAsked);
     connect(savePlotPngButton, &QPushButton::clicked, this, [this] { savePlotAsked(false); });
@@ -327,6 +330,30 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
         sweepPeriodRadio->isChecked() ? QStringLiteral("Задан период") : QStringLiteral("Задана частота"), o.columns,
         marks, QStringLiteral("Отклонение периода: ") + text);
     for (QPushButton* b : {savePlotPngButton, savePlotSvgButton}) b->setEnabled(true);
+}
+
+// The row under the pointer: read out beside the plot and selected in the table.
+void PlanningWindow::plotPointed(double fraction) {
+    const std::optional<Sweep>& sweep = sweepModel_->sweep();
+    if (!sweep || sweep->RowCount() == 0) return;
+    const std::uint64_t last = sweep->RowCount() - 1;
+    const auto k = std::min<std::uint64_t>(last, static_cast<std::uint64_t>(std::llround(fraction * double(last))));
+    const SweepRow row = sweep->Row(k);
+    QString text = QStringLiteral("Строка %1: %2 %3")
+                       .arg(k + 1)
+                       .arg(sweepModel_->wantedText(row.Wanted), sweepUnit->currentText());
+    if (const CaseResult* r = row.Case.Result())
+        text += QStringLiteral(", байты %1, отклонение периода %2, длительности %3")
+                    .arg(QString::fromStdString(BytesAsHex(r->Calculated.Bytes)),
+                         RowTexts::Percent(r->Calculated.Shown.Period), RowTexts::Percent(r->Calculated.Shown.Duration));
+    else
+        text += QStringLiteral(", ") + RowTexts::Mark(row);
+    sweepPlot->setToolTip(text);
+    QToolTip::showText(QCursor::pos(), text, sweepPlot);
+    const QModelIndex index = sweepModel_->index(static_cast<int>(k), 0);
+    sweepTable->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    sweepTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    sweepTable->scrollTo(index);
 }
 
 void PlanningWindow::savePlotAsked(bool svg) {
