@@ -172,13 +172,13 @@ TEST(PlanningCli, UnderARussianLocale) {
 }
 
 TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
-    tirvalo::SweepSettings settings;
-    settings.F = MHz(4);
-    settings.Start = Us(200);
-    settings.Stop = Us(5000);
-    settings.Step = Us(100);
-    settings.Fixed = Us(100);
-    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::Make(settings));
+    tirvalo::SweepTexts texts;
+    texts.Clock = "4МГц";
+    texts.Start = "200мкс";
+    texts.Stop = "5000мкс";
+    texts.Step = "100мкс";
+    texts.Duration = "100мкс";
+    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::FromTexts(texts));
     const char* args = "sweep 4МГц --period 200мкс 5000мкс 100мкс --duration 100мкс";
     const Outcome j = Invoke(std::string("--json ") + args), c = Invoke(std::string(args) + " --csv");
     const std::vector<json> rows = JsonLines(j.out);
@@ -205,15 +205,16 @@ TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
         EXPECT_EQ(r["input"]["clock"], "4 МГц");
         EXPECT_EQ(r["input"]["period"], json::parse(R"(["200 мкс", "5000 мкс", "100 мкс"])"));
         EXPECT_TRUE(r["version"].is_string());
+        // The bytes to load: the nearest.
         if (const tirvalo::CaseResult* result = row.Case.Result()) {
-            EXPECT_EQ(r["prescaler"], result->Calculated.Settings.Prescaler);
-            EXPECT_EQ(r["bytes"], Bytes(result->Calculated.Bytes));
-            ExpectAchieved(r["achieved"], result->Calculated);
+            EXPECT_EQ(r["prescaler"], result->Nearest.Settings.Prescaler);
+            EXPECT_EQ(r["bytes"], Bytes(result->Nearest.Bytes));
+            ExpectAchieved(r["achieved"], result->Nearest);
             EXPECT_EQ(r["prescaler_change"], row.PrescalerChange);
             EXPECT_EQ(r["same_bytes"], row.SameBytes);
-            EXPECT_EQ(csv["byte2"], std::to_string(result->Calculated.Bytes[1]));
-            EXPECT_EQ(Bits(std::stod(csv["achieved_period"])), Bits(result->Calculated.Achieved.Period));
-            EXPECT_EQ(Bits(std::stod(csv["period_deviation"])), Bits(result->Calculated.Exact.Period.Value));
+            EXPECT_EQ(csv["byte2"], std::to_string(result->Nearest.Bytes[1]));
+            EXPECT_EQ(Bits(std::stod(csv["achieved_period"])), Bits(result->Nearest.Achieved.Period));
+            EXPECT_EQ(Bits(std::stod(csv["period_deviation"])), Bits(result->Nearest.Exact.Period.Value));
             EXPECT_EQ(csv["prescaler_change"], row.PrescalerChange ? "true" : "false");
             EXPECT_EQ(csv["error_kind"], "");
             changes += row.PrescalerChange;
