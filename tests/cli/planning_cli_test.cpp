@@ -244,8 +244,9 @@ TEST(PlanningCli, CrystalsAsTheCoreRanksThem) {
         ExpectSame(rows[i]["clock"], c.Clock.Hz, "clock");
         EXPECT_EQ(rows[i]["exact"], c.Exact);
         EXPECT_EQ(rows[i]["exact"], int(i) < search.ExactCount);
-        EXPECT_EQ(rows[i]["bytes"], Bytes(c.Case.Result()->Calculated.Bytes));
-        ExpectAchieved(rows[i]["achieved"], c.Case.Result()->Calculated);
+        // The bytes to load: the nearest, which the ranking measures.
+        EXPECT_EQ(rows[i]["bytes"], Bytes(c.Answer().Bytes));
+        ExpectAchieved(rows[i]["achieved"], c.Answer());
     }
     for (size_t i = 0; i < search.Refused.size(); ++i) {
         const json& row = rows[search.Ranked.size() + i];
@@ -287,7 +288,10 @@ TEST(PlanningCli, ToleranceAndCalibrationAsTheCoreHasThem) {
     const auto cal = std::get<tirvalo::Calibration>(tirvalo::Calibrate(in));
     const json c = json::parse(Invoke("calibrate --json --measured 1002мкс 4МГц 1000мкс 250мкс").out);
     ExpectSame(c["real_clock"], cal.RealClock, "real_clock");
-    const tirvalo::BytesOutcome& corrected = cal.Corrected.Result()->Calculated;
+    // The advice: here the loaded bytes, already the nearest at the real clock.
+    ASSERT_EQ(cal.Advice, tirvalo::Candidate::Loaded);
+    EXPECT_EQ(c["advice"], "loaded");
+    const tirvalo::BytesOutcome& corrected = cal.Advised()->At;
     EXPECT_EQ(c["bytes"], Bytes(corrected.Bytes));
     EXPECT_EQ(c["prescaler"], corrected.Settings.Prescaler);
     ExpectAchieved(c["achieved"], corrected);
