@@ -93,7 +93,7 @@ TEST(CalibrationAdvice, NeverWorseThanTheLoadedBytes) {
 
 TEST(CalibrationAdvice, GivenBytesAndARefusalAtTheRealClock) {
     CalibrationInput in = Loaded249(Us(1000), Us(250), Us(1002));
-    in.Loaded = {1, 0, 0};  // replaced by the bytes given
+    in.Loaded = {1, 0, 0};                               // replaced by the bytes given
     in.LoadedBytes = ControllerBytes{0xA4, 0xF9, 0x3E};  // erase set
     const Calibration given = std::get<Calibration>(Calibrate(in));
     EXPECT_EQ(given.Advice, Candidate::Loaded);

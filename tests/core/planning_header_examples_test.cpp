@@ -313,6 +313,7 @@ TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     EXPECT_EQ(FormatNumber(slow.RealClock), "3960396,03960396");
     EXPECT_EQ(FormatRough(slow.LoadedCandidate->Measure), "0,01");
     EXPECT_EQ(Hex(slow.NearestCandidate->At.Bytes), "04 F7 3E");
+    EXPECT_EQ(slow.NearestCandidate->At.Count, (Counts{4, 247, 248}));
     EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Period * 1e6L), "1001,92");
     EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Duration * 1e6L), "250,48");
     EXPECT_EQ(FormatRough(slow.NearestCandidate->Measure), "0,00192");
