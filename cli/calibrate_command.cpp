@@ -38,6 +38,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     in.NominalClock = g.Case.Input.F;
     in.T = g.Case.Input.T;
     in.D = g.Case.Input.D;
+    in.WantedFrequency = g.Case.Input.WantedFrequency;
     in.Erase = a.erase;
     in.Write = a.write;
     Inputs inputs("calibrate", a.erase, a.write);
@@ -62,6 +63,8 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     if (const auto* e = std::get_if<ErrorReport>(&calibrated)) throw InputError(*e);
     const Calibration& c = std::get<Calibration>(calibrated);
     const CaseResult* corrected = c.Corrected.Result();
+    // The bytes to load: the advice among the loaded, nearest and calculated.
+    const CalibrationCandidate* advised = c.Advised();
 
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
@@ -70,11 +73,13 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         w.BeginObject();
         w.Key("real_clock");
         w.Number(c.RealClock);
-        if (corrected) {
-            WriteBytesMember(w, corrected->Calculated.Bytes);
+        if (corrected && advised) {
+            WriteBytesMember(w, advised->At.Bytes);
             w.Key("prescaler");
-            w.Integer(corrected->Calculated.Settings.Prescaler);
-            WriteAchievedMember(w, corrected->Calculated);
+            w.Integer(advised->At.Settings.Prescaler);
+            WriteAchievedMember(w, advised->At);
+            w.Key("advice");
+            w.String(CandidateName(*c.Advice));
         } else {
             WriteErrorMember(w, *c.Corrected.Error());
         }
@@ -92,11 +97,12 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
             buffer += "Сейчас генератор даёт:\n";
             Timing(buffer, *now, style);
         }
-        if (corrected) {
-            const BytesOutcome& o = corrected->Calculated;
+        if (corrected && advised) {
+            const BytesOutcome& o = advised->At;
             buffer += "Предделитель: " + PrescalerText(o.Settings.Prescaler) + "\n";
             buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) +
                       (o.Bytes == loaded.Calculated.Bytes ? " (те же)" : "") + "\n";
+            if (c.Advice == Candidate::Loaded) buffer += std::string(kLoadedAlreadyNearest) + "\n";
             Timing(buffer, o, style);
         } else {
             buffer += "Исправленные байты: нет\n" + c.Corrected.Error()->Message;

@@ -60,7 +60,7 @@ std::vector<ClockEntry> ClocksOf(const std::string& file) {
 }
 
 void JsonRanked(std::string& out, int rank, const RankedClock& c, const Inputs& inputs) {
-    const BytesOutcome& o = c.Case.Result()->Calculated;
+    const BytesOutcome& o = c.Answer();
     JsonWriter w(out);
     w.BeginObject();
     w.Key("rank");
@@ -97,7 +97,7 @@ void CsvHeader(CsvWriter& w) {
 }
 
 void CsvRanked(CsvWriter& w, int rank, const RankedClock& c) {
-    const BytesOutcome& o = c.Case.Result()->Calculated;
+    const BytesOutcome& o = c.Answer();
     w.Integer(rank);
     w.Number(c.Clock.Hz);
     w.Bool(c.Exact);
@@ -129,7 +129,9 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     if (!a.clocks.empty()) inputs.Add("clocks", a.clocks);
     inputs.Add("period", SpacedText(q[0]));
     inputs.Add("duration", D.Text);
-    const CrystalSearch search = SearchCrystals(T, D.Base, a.erase, a.write, ClocksOf(a.clocks));
+    // A frequency stays the wanted frequency.
+    const auto f = EvaluateTexts({"1МГц", q[0], "0мкс"}).Input.WantedFrequency;
+    const CrystalSearch search = SearchCrystals(T, D.Base, a.erase, a.write, ClocksOf(a.clocks), f);
 
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
@@ -155,7 +157,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     int rank = 0;
     for (const RankedClock& c : search.Ranked) {
         ++rank;
-        const BytesOutcome& o = c.Case.Result()->Calculated;
+        const BytesOutcome& o = c.Answer();
         switch (a.format) {
             case Format::Json: JsonRanked(buffer, rank, c, inputs); break;
             case Format::Csv: CsvRanked(csv, rank, c); break;

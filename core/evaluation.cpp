@@ -1,5 +1,6 @@
 #include "evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,9 +25,12 @@ std::optional<double> QuotientIfFinite(Extended numerator, double denominator) {
     return rounded;
 }
 
-WantedValues WantedOf(double T, double D) {
+WantedValues WantedOf(double T, double D, const std::optional<double>& frequency) {
     WantedValues w{T, D, std::nullopt, std::nullopt};
-    if (T > 0) w.Frequency = QuotientIfFinite(Extended(1), T);
+    if (frequency)
+        w.Frequency = frequency;
+    else if (T > 0)
+        w.Frequency = QuotientIfFinite(Extended(1), T);
     if (D > 0) w.DutyRatio = QuotientIfFinite(static_cast<Extended>(T), D);
     return w;
 }
@@ -53,7 +57,9 @@ Deviations ShownOf(const Deviations& exact, const AchievedTiming& a, const Wante
     return d;
 }
 
-BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedValues& w) {
+BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedValues& w,
+                               const std::optional<Counts>& nearest = std::nullopt) {
+    // Throws where a value is beyond the double range; the callers report it.
     BytesOutcome o;
     o.Settings = s;
     o.Count = CountsOf(s);
@@ -61,24 +67,27 @@ BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedVal
     o.Achieved = Achieve(o.Count, F);
     o.Exact = DeviationsOf(o.Achieved, w);
     o.Shown = ShownOf(o.Exact, o.Achieved, w);
+    o.Warnings = nearest ? WarningsFor(o.Count, F, w.Period, w.Duration, o.Achieved, *nearest)
+                         : WarningsFor(o.Count, F, w.Period, w.Duration);
     return o;
 }
 
 CaseResult ResultOf(const TimerSettings& settings, const CaseInput& in) {
     CaseResult r;
-    r.Wanted = WantedOf(in.T, in.D);
-    r.Calculated = OutcomeOfSettings(settings, in.F, r.Wanted);
+    r.Wanted = WantedOf(in.T, in.D, in.WantedFrequency);
+    // Formed once: the nearest bytes, and what both warnings compare with.
+    const Counts nearestCounts = NearestCounts(in.F, in.T, in.D, settings.Prescaler);
+    r.Calculated = OutcomeOfSettings(settings, in.F, r.Wanted, nearestCounts);
     r.PeriodNeighbours = PeriodNeighbours(r.Calculated.Count, in.F);
     r.DurationNeighbours = DurationNeighbours(r.Calculated.Count, in.F);
     TimerSettings nearest = settings;
-    const ControllerBytes bytes =
-        EncodeControllerData(NearestCounts(in.F, in.T, in.D, settings.Prescaler), in.Erase, in.Write);
+    const ControllerBytes bytes = EncodeControllerData(nearestCounts, in.Erase, in.Write);
     nearest.ControlByte = bytes[0];
     nearest.PeriodByte = bytes[1];
     nearest.DurationByte = bytes[2];
-    r.Nearest = OutcomeOfSettings(nearest, in.F, r.Wanted);
+    r.Nearest = OutcomeOfSettings(nearest, in.F, r.Wanted, nearestCounts);
     r.NearestSame = r.Nearest.Bytes == r.Calculated.Bytes;
-    r.Warnings = WarningsFor(r.Calculated.Count, in.F, in.T, in.D);
+    r.Warnings = r.Calculated.Warnings;
     return r;
 }
 
@@ -98,8 +107,13 @@ Evaluation Evaluate(const CaseInput& input) {
     return e;
 }
 
+double MeasureOf(const Deviations& d) {
+    const auto magnitude = [](const std::optional<double>& r) { return r ? std::fabs(*r) : 0.0; };
+    return std::max(magnitude(d.Period.Relative), magnitude(d.Duration.Relative));
+}
+
 std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool erase, bool write, double F, double T,
-                                                  double D) {
+                                                  double D, std::optional<double> wantedFrequency) {
     try {
         const ControllerBytes bytes = EncodeControllerData(counts, erase, write);
         TimerSettings s;
@@ -109,7 +123,7 @@ std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool era
         s.DurationByte = bytes[2];
         s.MaxPeriod = RoundToDouble(Extended(1024) * Extended(counts.Prescaler) / F);
         s.DurationStep = RoundToDouble(static_cast<Extended>(counts.Prescaler) / F);
-        return OutcomeOfSettings(s, F, WantedOf(T, D));
+        return OutcomeOfSettings(s, F, WantedOf(T, D, wantedFrequency));
     } catch (const std::invalid_argument&) {
         return ErrorReport{ErrorKind::BadByte, "Счёты вне формата байтов управления"};
     } catch (...) {
@@ -146,17 +160,15 @@ public:
 
     bool Run() {
         if (r_.Clock.NumberText.empty()) return Fail({ErrorKind::EmptyClock, "Тактовую частоту введи!"});
-        double clock, period, duration;
+        double clock, duration;
         if (!Read(r_.Clock, clock)) return false;
         if (clock == 0) {
             e_.Input.F = 0;
             return Fail(ReportOf(Refusal::ZeroClock));
         }
         if (!Scale(clock, *r_.Clock.Of, e_.Input.F)) return false;
-        if (!Read(r_.Period, period)) return false;
-        Unit periodUnit = *r_.Period.Of;
-        if (periodUnit.Kind == UnitKind::Frequency && !AsShownPeriod(period, periodUnit)) return false;
-        if (!Scale(period, periodUnit, e_.Input.T)) return false;
+        if (auto error = ReadWantedPeriod(r_.Period.NumberText, *r_.Period.Of, e_.Input))
+            return Fail(std::move(*error));
         if (!Read(r_.Duration, duration)) return false;
         return Scale(duration, *r_.Duration.Of, e_.Input.D);
     }
@@ -180,25 +192,29 @@ private:
             return Fail(ReportOfCurrentException());
         }
     }
-    // What the window's period field shows once the frequency is typed into
-    // its own field: the reciprocal written as text and read back.
-    bool AsShownPeriod(double& value, Unit& unit) {
-        static const NumberStyle kFullStop(".");
-        try {
-            const Period p = FrequencyToPeriod(value, FrequencyUnitAt(unit.Position));
-            value = ParseNumber(FormatNumber(p.value, kFullStop), kFullStop);
-            unit = UnitOf(p.unit);
-            return true;
-        } catch (...) {
-            return Fail(ReportOfCurrentException());
-        }
-    }
-
     const ResolvedTexts& r_;
     Evaluation& e_;
 };
 
 }  // namespace
+
+std::optional<ErrorReport> ReadWantedPeriod(const std::string& numberText, Unit unit, CaseInput& input) {
+    auto n = ReadNumberEitherSeparator(numberText);
+    if (auto* error = std::get_if<ErrorReport>(&n)) return std::move(*error);
+    try {
+        const double value = ToBase(std::get<double>(n), unit);
+        if (unit.Kind == UnitKind::Time) {
+            input.T = value;
+            return std::nullopt;
+        }
+        if (value == 0) throw ZeroDivideError();
+        input.T = RoundToDouble(Extended(1) / value);
+        input.WantedFrequency = value;
+        return std::nullopt;
+    } catch (...) {
+        return ReportOfCurrentException();
+    }
+}
 
 Evaluation EvaluateTexts(const CaseTexts& texts) {
     Evaluation e{{kNaN, kNaN, kNaN, texts.Erase, texts.Write}, ErrorReport{ErrorKind::InvalidOperationError, ""}};

@@ -172,13 +172,13 @@ TEST(PlanningCli, UnderARussianLocale) {
 }
 
 TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
-    tirvalo::SweepSettings settings;
-    settings.F = MHz(4);
-    settings.Start = Us(200);
-    settings.Stop = Us(5000);
-    settings.Step = Us(100);
-    settings.Fixed = Us(100);
-    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::Make(settings));
+    tirvalo::SweepTexts texts;
+    texts.Clock = "4МГц";
+    texts.Start = "200мкс";
+    texts.Stop = "5000мкс";
+    texts.Step = "100мкс";
+    texts.Duration = "100мкс";
+    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::FromTexts(texts));
     const char* args = "sweep 4МГц --period 200мкс 5000мкс 100мкс --duration 100мкс";
     const Outcome j = Invoke(std::string("--json ") + args), c = Invoke(std::string(args) + " --csv");
     const std::vector<json> rows = JsonLines(j.out);
@@ -205,15 +205,16 @@ TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
         EXPECT_EQ(r["input"]["clock"], "4 МГц");
         EXPECT_EQ(r["input"]["period"], json::parse(R"(["200 мкс", "5000 мкс", "100 мкс"])"));
         EXPECT_TRUE(r["version"].is_string());
+        // The bytes to load: the nearest.
         if (const tirvalo::CaseResult* result = row.Case.Result()) {
-            EXPECT_EQ(r["prescaler"], result->Calculated.Settings.Prescaler);
-            EXPECT_EQ(r["bytes"], Bytes(result->Calculated.Bytes));
-            ExpectAchieved(r["achieved"], result->Calculated);
+            EXPECT_EQ(r["prescaler"], result->Nearest.Settings.Prescaler);
+            EXPECT_EQ(r["bytes"], Bytes(result->Nearest.Bytes));
+            ExpectAchieved(r["achieved"], result->Nearest);
             EXPECT_EQ(r["prescaler_change"], row.PrescalerChange);
             EXPECT_EQ(r["same_bytes"], row.SameBytes);
-            EXPECT_EQ(csv["byte2"], std::to_string(result->Calculated.Bytes[1]));
-            EXPECT_EQ(Bits(std::stod(csv["achieved_period"])), Bits(result->Calculated.Achieved.Period));
-            EXPECT_EQ(Bits(std::stod(csv["period_deviation"])), Bits(result->Calculated.Exact.Period.Value));
+            EXPECT_EQ(csv["byte2"], std::to_string(result->Nearest.Bytes[1]));
+            EXPECT_EQ(Bits(std::stod(csv["achieved_period"])), Bits(result->Nearest.Achieved.Period));
+            EXPECT_EQ(Bits(std::stod(csv["period_deviation"])), Bits(result->Nearest.Exact.Period.Value));
             EXPECT_EQ(csv["prescaler_change"], row.PrescalerChange ? "true" : "false");
             EXPECT_EQ(csv["error_kind"], "");
             changes += row.PrescalerChange;
@@ -243,8 +244,9 @@ TEST(PlanningCli, CrystalsAsTheCoreRanksThem) {
         ExpectSame(rows[i]["clock"], c.Clock.Hz, "clock");
         EXPECT_EQ(rows[i]["exact"], c.Exact);
         EXPECT_EQ(rows[i]["exact"], int(i) < search.ExactCount);
-        EXPECT_EQ(rows[i]["bytes"], Bytes(c.Case.Result()->Calculated.Bytes));
-        ExpectAchieved(rows[i]["achieved"], c.Case.Result()->Calculated);
+        // The bytes to load: the nearest, which the ranking measures.
+        EXPECT_EQ(rows[i]["bytes"], Bytes(c.Answer().Bytes));
+        ExpectAchieved(rows[i]["achieved"], c.Answer());
     }
     for (size_t i = 0; i < search.Refused.size(); ++i) {
         const json& row = rows[search.Ranked.size() + i];
@@ -286,7 +288,10 @@ TEST(PlanningCli, ToleranceAndCalibrationAsTheCoreHasThem) {
     const auto cal = std::get<tirvalo::Calibration>(tirvalo::Calibrate(in));
     const json c = json::parse(Invoke("calibrate --json --measured 1002мкс 4МГц 1000мкс 250мкс").out);
     ExpectSame(c["real_clock"], cal.RealClock, "real_clock");
-    const tirvalo::BytesOutcome& corrected = cal.Corrected.Result()->Calculated;
+    // The advice: here the loaded bytes, already the nearest at the real clock.
+    ASSERT_EQ(cal.Advice, tirvalo::Candidate::Loaded);
+    EXPECT_EQ(c["advice"], "loaded");
+    const tirvalo::BytesOutcome& corrected = cal.Advised()->At;
     EXPECT_EQ(c["bytes"], Bytes(corrected.Bytes));
     EXPECT_EQ(c["prescaler"], corrected.Settings.Prescaler);
     ExpectAchieved(c["achieved"], corrected);

@@ -9,8 +9,10 @@
 #include "calibration.h"
 #include "controller_format.h"
 #include "crystal_search.h"
+#include "decimal_text.h"
 #include "errors.h"
 #include "evaluation.h"
+#include "frequency_note.h"
 #include "nearest.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
@@ -189,39 +191,90 @@ TEST_F(PlanningHeaderExamples, Evaluation) {
     EXPECT_EQ(short999.Result()->Calculated.Achieved.Period, 0.000996);
     EXPECT_EQ(Hex(short999.Result()->Nearest.Bytes), "24 F9 3E");
     EXPECT_EQ(short999.Result()->Nearest.Achieved.Period, 0.001);
-    EXPECT_EQ(EvaluateTexts({"4МГц", "3 кГц", "1мкс"}).Input.T, Us(333.333333333333));
+    EXPECT_EQ(EvaluateTexts({"4МГц", "3 кГц", "1мкс"}).Input.T, static_cast<double>(Extended(1) / 3000));
+    const Evaluation hz120 = EvaluateTexts({"1,8432МГц", "120Гц", "0мкс"});
+    EXPECT_EQ(Hex(hz120.Result()->Calculated.Bytes), "08 EF 00");
+    EXPECT_EQ(hz120.Result()->Wanted.Frequency, 120);
+    EXPECT_EQ(hz120.Result()->Calculated.Exact.Frequency->Value, 0);
+    EXPECT_EQ(FormatRough(MeasureOf(Evaluate({MHz(5), Us(1000), Us(250)}).Result()->Calculated.Exact)), "0,0016");
     EXPECT_EQ(EvaluateTexts({"МГц", "1мкс", "1мкс"}).Error()->Message, "Тактовую частоту введи!");
 }
 
 TEST_F(PlanningHeaderExamples, Sweep) {
+    const auto sweep = [](const char* start, const char* stop, const char* step, const char* duration) {
+        SweepTexts t;
+        t.Clock = "4МГц";
+        t.Start = start, t.Stop = stop, t.Step = step, t.Duration = duration;
+        return std::get<Sweep>(Sweep::FromTexts(t));
+    };
+    const Sweep s250 = sweep("250мкс", "260мкс", "1мкс", "10мкс");
+    EXPECT_EQ(s250.RowCount(), 11u);
+    EXPECT_EQ(s250.Row(10).WantedText, "260 мкс");
+    const SweepRow r4096 = sweep("4094мкс", "4098мкс", "2мкс", "4000мкс").Row(1);
+    EXPECT_EQ(r4096.WantedText, "4096 мкс");
+    EXPECT_EQ(Hex(r4096.Case.Result()->Nearest.Bytes), "08 FF FA");
+    const Sweep s1020 = sweep("1020мкс", "1030мкс", "1мкс", "10мкс");
+    EXPECT_EQ(s1020.Row(4).WantedText, "1024 мкс");
+    EXPECT_EQ(s1020.Row(4).Case.Result()->Nearest.Settings.Prescaler, 4);
+    EXPECT_EQ(Hex(s1020.Row(4).Case.Result()->Nearest.Bytes), "24 FF 02");
+    EXPECT_TRUE(s1020.Row(5).PrescalerChange);
+    EXPECT_EQ(s1020.Row(5).WantedText, "1025 мкс");
+    const Sweep s200 = sweep("0,2мс", "5000мкс", "1мкс", "100мкс");
+    EXPECT_EQ(s200.RowCount(), 4801u);
+    EXPECT_EQ(s200.Row(56).WantedText, "0.256 мс");
+    EXPECT_EQ(WantedTextIn(s200.Row(56).WantedText, NumberStyle(",")), "0,256 мс");
+
+    // Values (Make): the shortest texts of the doubles, in seconds.
     SweepSettings settings;
     settings.F = MHz(4);
     settings.Start = Us(200), settings.Stop = Us(5000), settings.Step = Us(1), settings.Fixed = Us(100);
-    const Sweep sweep = std::get<Sweep>(Sweep::Make(settings));
-    EXPECT_EQ(sweep.RowCount(), 4801u);
-    EXPECT_EQ(Hex(sweep.Row(0).Case.Result()->Calculated.Bytes), "00 C7 64");
-    EXPECT_EQ(sweep.Row(56).Wanted, Us(256));
-    EXPECT_LT(static_cast<long double>(sweep.Row(56).Wanted) * MHz(4), 1024.0L);
-    EXPECT_EQ(sweep.Row(56).Case.Result()->Calculated.Settings.Prescaler, 1);
-    EXPECT_TRUE(sweep.Row(57).PrescalerChange);
-    EXPECT_EQ(Hex(sweep.Row(57).Case.Result()->Calculated.Bytes), "04 3F 19");
-    EXPECT_TRUE(sweep.Row(825).PrescalerChange);
-    EXPECT_EQ(Hex(sweep.Row(825).Case.Result()->Calculated.Bytes), "18 3F 06");
-    EXPECT_EQ(sweep.Row(3896).Case.Result()->Calculated.Settings.Prescaler, 16);
-    EXPECT_EQ(sweep.Row(3897).Case.Error()->Kind, ErrorKind::PeriodTooLong);
-    EXPECT_EQ(FormatNumber(sweep.Row(3897).Wanted * 1e6L), "4097");
+    const Sweep made = std::get<Sweep>(Sweep::Make(settings));
+    EXPECT_EQ(made.RowCount(), 4801u);
+    EXPECT_EQ(made.Row(56).WantedText, "0.000256 с");
+    EXPECT_EQ(Hex(made.Row(0).Case.Result()->Nearest.Bytes), "00 C7 64");
+}
+
+TEST_F(PlanningHeaderExamples, DecimalText) {
+    const DecimalNumber a = *ReadDecimal("0,0250");
+    EXPECT_EQ(a.Digits, "25");
+    EXPECT_EQ(a.Exponent, -3);
+    EXPECT_EQ(SignificantDigits(a), 2);
+    const DecimalNumber b = *ReadDecimal("-1.5E2");
+    EXPECT_TRUE(b.Negative);
+    EXPECT_EQ(b.Digits, "15");
+    EXPECT_EQ(b.Exponent, 1);
+    EXPECT_EQ(ReadDecimal("1e-3")->Exponent, -3);
+    EXPECT_TRUE(ReadDecimal("000")->Digits.empty());
+    EXPECT_EQ(DecimalText(a), "0.025");
+    EXPECT_EQ(DecimalText({false, "251", 0}), "251");
+    EXPECT_EQ(DecimalText({false, "1", 40}), "1e40");
+    EXPECT_EQ(DecimalText({false, "123", -32}), "1.23e-30");
 }
 
 TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     const CrystalSearch s = SearchCrystals(Us(1000), Us(250), false, false, ShippedClockList());
     EXPECT_EQ(s.ExactCount, 8);
-    const char* order[] = {"1 МГц",      "2 МГц",  "4 МГц", "4,096 МГц", "6,144 МГц",  "8 МГц",
-                           "12,288 МГц", "16 МГц", "5 МГц", "10 МГц",    "1,8432 МГц", "3,6864 МГц"};
+    const char* order[] = {"1 МГц",  "2 МГц",      "4 МГц",       "4,096 МГц",    "6,144 МГц",    "8 МГц", "12,288 МГц",
+                           "16 МГц", "3,2768 МГц", "11,0592 МГц", "3,579545 МГц", "14,31818 МГц", "5 МГц", "10 МГц"};
     for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(s.Ranked[i].Clock.Text, order[i]);
-    EXPECT_EQ(FormatRough(s.Ranked[8].Score), "0,0016");
-    EXPECT_EQ(s.Ranked[8].Case.Result()->Calculated.Achieved.Period, Us(998.4));
-    EXPECT_EQ(s.Ranked[8].Case.Result()->Calculated.Achieved.Duration, Us(249.6));
+    EXPECT_EQ(FormatRough(s.Ranked[8].Score), "0,000976562");
+    EXPECT_EQ(Hex(s.Ranked[8].Answer().Bytes), "14 CC 33");
+    EXPECT_EQ(Hex(s.Ranked[8].Case.Result()->Calculated.Bytes), "04 CB 33");
+    EXPECT_EQ(FormatNumber(s.Ranked[8].Answer().Achieved.Period * 1e6L), "1000,9765625");
+    EXPECT_EQ(FormatRough(s.Ranked[12].Score), "0,0016");
+    EXPECT_EQ(s.Ranked[12].Answer().Achieved.Period, Us(998.4));
+    EXPECT_EQ(s.Ranked[12].Answer().Achieved.Duration, Us(249.6));
     EXPECT_EQ(s.Ranked[10].Score, s.Ranked[11].Score);
+    const auto exactClocks = [](const char* period, const char* duration) {
+        const Evaluation e = EvaluateTexts({"1МГц", period, duration});
+        const CrystalSearch c =
+            SearchCrystals(e.Input.T, e.Input.D, false, false, ShippedClockList(), e.Input.WantedFrequency);
+        std::string texts;
+        for (int i = 0; i < c.ExactCount; ++i) texts += c.Ranked[i].Clock.Text + ";";
+        return texts;
+    };
+    EXPECT_EQ(exactClocks("300Гц", "0мкс"), "1,8432 МГц;2,4576 МГц;3,6864 МГц;");
+    EXPECT_EQ(exactClocks("996мкс", "249мкс"), "1 МГц;4 МГц;16 МГц;");
     EXPECT_EQ(s.Refused.front().Clock.Text, "18,432 МГц");
     EXPECT_EQ(s.Refused.front().Case.Error()->Kind, ErrorKind::PeriodTooLong);
 
@@ -230,6 +283,12 @@ TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     EXPECT_EQ(b.High.Clock, 4000200);
     EXPECT_EQ(FormatNumber(b.Low.At.Achieved.Period * 1e6L), "1000,05000250013");
     EXPECT_EQ(FormatNumber(b.High.At.Achieved.Period * 1e6L), "999,950002499875");
+    EXPECT_FALSE(b.Calculated);
+    const ToleranceBand b999 = std::get<ToleranceBand>(ToleranceFor({MHz(4), Us(999), Us(250)}, 50));
+    EXPECT_EQ(Hex(b999.Bytes), "24 F9 3E");
+    ASSERT_TRUE(b999.Calculated);
+    EXPECT_EQ(Hex(b999.Calculated->Bytes), "24 F8 3E");
+    EXPECT_EQ(b999.Low.At.Achieved.Period, b.Low.At.Achieved.Period);
 
     CalibrationInput in;
     in.Loaded = {4, 249, 250};
@@ -239,4 +298,34 @@ TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     EXPECT_EQ(FormatNumber(c.RealClock), "3992015,96806387");
     EXPECT_EQ(Hex(c.Corrected.Result()->Calculated.Bytes), "14 F8 3E");
     EXPECT_EQ(c.Corrected.Result()->Calculated.Count, (Counts{4, 248, 249}));
+    EXPECT_EQ(FormatNumber(c.LoadedCandidate->At.Achieved.Period * 1e6L), "1002");
+    EXPECT_EQ(FormatNumber(c.LoadedCandidate->At.Achieved.Duration * 1e6L), "250,5");
+    EXPECT_EQ(FormatRough(c.LoadedCandidate->Measure), "0,002");
+    EXPECT_EQ(Hex(c.NearestCandidate->At.Bytes), "24 F9 3E");
+    EXPECT_EQ(Hex(c.CalculatedCandidate->At.Bytes), "14 F8 3E");
+    EXPECT_EQ(FormatRough(c.CalculatedCandidate->At.Achieved.Period * 1e6L), "997,992");
+    EXPECT_EQ(FormatRough(c.CalculatedCandidate->Measure), "0,002008");
+    EXPECT_EQ(c.Advice, Candidate::Loaded);
+    EXPECT_STREQ(kLoadedAlreadyNearest, "Загруженные байты уже ближайшие при этой частоте");
+
+    in.Value = Us(1010);
+    const Calibration slow = std::get<Calibration>(Calibrate(in));
+    EXPECT_EQ(FormatNumber(slow.RealClock), "3960396,03960396");
+    EXPECT_EQ(FormatRough(slow.LoadedCandidate->Measure), "0,01");
+    EXPECT_EQ(Hex(slow.NearestCandidate->At.Bytes), "04 F7 3E");
+    EXPECT_EQ(slow.NearestCandidate->At.Count, (Counts{4, 247, 248}));
+    EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Period * 1e6L), "1001,92");
+    EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Duration * 1e6L), "250,48");
+    EXPECT_EQ(FormatRough(slow.NearestCandidate->Measure), "0,00192");
+    EXPECT_EQ(slow.Advice, Candidate::Nearest);
+}
+
+TEST_F(PlanningHeaderExamples, FrequencyFieldNote) {
+    const Evaluation e = EvaluateTexts({"1,8432МГц", "8333,33333333333мкс", "0мкс"});
+    EXPECT_EQ(Hex(e.Result()->Calculated.Bytes), "08 EE 00");
+    EXPECT_EQ(FrequencyFieldNote(*e.Result(), "120", FrequencyUnit::Hertz, NumberStyle(",")),
+              "Частота 120 Гц получается точно байтами 08 EF 00: в поле периода стоит 1/120 с, округлённая до 15 "
+              "цифр, и расчёт даёт на шаг меньше");
+    const Evaluation k1 = EvaluateTexts({"4МГц", "1000мкс", "250мкс"});
+    EXPECT_FALSE(FrequencyFieldNote(*k1.Result(), "1", FrequencyUnit::Kilohertz, NumberStyle(",")));
 }

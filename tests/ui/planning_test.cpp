@@ -483,11 +483,10 @@ private slots:
             QCOMPARE(Cell(p, row, SweepModel::Mark), RowTexts::Mark(r));
             const QModelIndex mark = p->sweepModel()->index(row, SweepModel::Mark);
             if (const CaseResult* c = r.Case.Result()) {
-                QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Calculated.Bytes[1])));
-                QCOMPARE(Cell(p, row, SweepModel::Prescaler),
-                         QStringLiteral("1:%1").arg(c->Calculated.Count.Prescaler));
-                QCOMPARE(Cell(p, row, SweepModel::Period), RowTexts::Time(c->Calculated.Achieved.Period));
-                QCOMPARE(Cell(p, row, SweepModel::PeriodDeviation), RowTexts::Percent(c->Calculated.Shown.Period));
+                QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Nearest.Bytes[1])));
+                QCOMPARE(Cell(p, row, SweepModel::Prescaler), QStringLiteral("1:%1").arg(c->Nearest.Count.Prescaler));
+                QCOMPARE(Cell(p, row, SweepModel::Period), RowTexts::Time(c->Nearest.Achieved.Period));
+                QCOMPARE(Cell(p, row, SweepModel::PeriodDeviation), RowTexts::Percent(c->Nearest.Shown.Period));
                 // A change is told apart by more than colour.
                 QCOMPARE(mark.data(Qt::FontRole).value<QFont>().bold(), r.PrescalerChange);
                 QCOMPARE(Cell(p, row, SweepModel::Mark).contains("смена предделителя"), r.PrescalerChange);
@@ -505,7 +504,7 @@ private slots:
         for (std::uint64_t k : changes) {
             const SweepRow r = core.Row(k);
             const QString at = QStringLiteral("на 1:%1 при %2 мкс (строка %3)")
-                                   .arg(r.Case.Result()->Calculated.Count.Prescaler)
+                                   .arg(r.Case.Result()->Nearest.Count.Prescaler)
                                    .arg(RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)))
                                    .arg(k + 1);  // a person's count
             QVERIFY2(description.contains(at), qPrintable(description + " / " + at));
@@ -592,7 +591,7 @@ private slots:
         for (int k = 0; k < p->sweepModel()->rowCount(); ++k) {
             const SweepRow r = core.Row(std::uint64_t(k));
             QCOMPARE(Cell(p, k, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(FrequencyUnit::Kilohertz)));
-            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Calculated.Achieved.Duration));
+            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Nearest.Achieved.Duration));
         }
         p->dutyEdit->setText("0");
         QCOMPARE(p->sweepModel()->rowCount(), 0);
@@ -631,10 +630,10 @@ private slots:
             QCOMPARE(number(f[1]), r.Wanted);  // bit for bit: the shortest text reads back
             QCOMPARE(number(f[2]), r.Case.Input.T);
             if (const CaseResult* c = r.Case.Result()) {
-                QCOMPARE(f[4].toInt(), c->Calculated.Count.Prescaler);
-                for (int b = 0; b < 3; ++b) QCOMPARE(f[5 + b].toInt(), int(c->Calculated.Bytes[b]));
-                QCOMPARE(number(f[header.indexOf("achieved_period")]), c->Calculated.Achieved.Period);
-                QCOMPARE(number(f[header.indexOf("period_deviation_relative")]), *c->Calculated.Exact.Period.Relative);
+                QCOMPARE(f[4].toInt(), c->Nearest.Count.Prescaler);
+                for (int b = 0; b < 3; ++b) QCOMPARE(f[5 + b].toInt(), int(c->Nearest.Bytes[b]));
+                QCOMPARE(number(f[header.indexOf("achieved_period")]), c->Nearest.Achieved.Period);
+                QCOMPARE(number(f[header.indexOf("period_deviation_relative")]), *c->Nearest.Exact.Period.Relative);
                 QCOMPARE(f[16], QString(r.PrescalerChange ? "true" : "false"));
                 QCOMPARE(f[17], QString(r.SameBytes ? "true" : "false"));
                 QCOMPARE(f[18], QString());
@@ -681,9 +680,9 @@ private slots:
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-        // 250 мкс + 10 x 1 мкс lands one unit above the double of 260 мкс, so
-        // ten rows, not eleven: a comment line, the header and the rows.
-        QCOMPARE(lines.size(), 12);
+        // The rows are the values as typed, 250 to 260 мкс: eleven, after a
+        // comment line and the header.
+        QCOMPARE(lines.size(), 13);
         QCOMPARE(expected.size(), lines.size());
         // The comment line states the inputs in each program's own words.
         QCOMPARE(lines.mid(1), expected.mid(1));
@@ -702,7 +701,7 @@ private slots:
             QCOMPARE(model->item(i, 1)->text(), QString::fromStdString(shipped.Ranked[i].Clock.Text));
             QCOMPARE(model->item(i, 2)->text(), shipped.Ranked[i].Exact ? QString::fromUtf8("точно") : QString());
             QCOMPARE(model->item(i, 4)->text(),
-                     QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Calculated.Bytes)));
+                     QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Nearest.Bytes)));
         }
         QVERIFY(
             p->crystalsSummary->text().startsWith(QStringLiteral("Точных совпадений: %1 ").arg(shipped.ExactCount)));
@@ -980,7 +979,7 @@ private slots:
         QVERIFY2(readout.startsWith(QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, row, SweepModel::Wanted))),
                  qPrintable(readout));
         if (const CaseResult* r = core.Case.Result())
-            QVERIFY2(readout.contains(QString::fromStdString(BytesAsHex(r->Calculated.Bytes))), qPrintable(readout));
+            QVERIFY2(readout.contains(QString::fromStdString(BytesAsHex(r->Nearest.Bytes))), qPrintable(readout));
     }
 
     void closesWithTheMainWindow() {

@@ -63,7 +63,7 @@ std::string RowLine(const SweepRow& row, char sep) {
     Number(line, row.Case.Input.D);
     line += sep;
     if (const CaseResult* r = row.Case.Result()) {
-        const BytesOutcome& c = r->Calculated;
+        const BytesOutcome& c = r->Nearest;
         line += std::to_string(c.Count.Prescaler);
         for (std::uint8_t b : c.Bytes) line += sep + std::to_string(b);
         for (double v : {c.Achieved.Period, c.Achieved.Frequency, c.Achieved.Duration}) {

@@ -285,10 +285,10 @@ void PlanningWindow::sweepChanged() {
                 const CaseResult* r = row.Case.Result();
                 return OverviewRow{row.Wanted,
                                    r != nullptr,
-                                   r ? r->Calculated.Count.Prescaler : 0,
-                                   r ? r->Calculated.Shown.Period.Relative : std::nullopt,
+                                   r ? r->Nearest.Count.Prescaler : 0,
+                                   r ? r->Nearest.Shown.Period.Relative : std::nullopt,
                                    row.PrescalerChange,
-                                   r ? r->Calculated.Shown.Duration.Relative : std::nullopt};
+                                   r ? r->Nearest.Shown.Duration.Relative : std::nullopt};
             },
             *cancel);
     }));
@@ -344,8 +344,8 @@ void PlanningWindow::plotPointed(double fraction) {
                        .arg(sweepModel_->wantedText(row.Wanted), sweepUnit->currentText());
     if (const CaseResult* r = row.Case.Result())
         text += QStringLiteral(", байты %1, отклонение периода %2, длительности %3")
-                    .arg(QString::fromStdString(BytesAsHex(r->Calculated.Bytes)),
-                         RowTexts::Percent(r->Calculated.Shown.Period), RowTexts::Percent(r->Calculated.Shown.Duration));
+                    .arg(QString::fromStdString(BytesAsHex(r->Nearest.Bytes)), RowTexts::Percent(r->Nearest.Shown.Period),
+                         RowTexts::Percent(r->Nearest.Shown.Duration));
     else
         text += QStringLiteral(", ") + RowTexts::Mark(row);
     sweepPlot->setToolTip(text);
