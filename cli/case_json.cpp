@@ -45,12 +45,12 @@ void Line(JsonWriter& w, long long line) {
 
 }  // namespace
 
-void WriteCaseJson(JsonWriter& w, const Result& r, const CaseJsonExtras& x) {
-    const TimerSettings& s = r.settings;
+void WriteCaseJson(JsonWriter& w, const CaseInput&, const CaseResult& r, const CaseJsonExtras& x) {
+    const TimerSettings& s = r.Calculated.Settings;
     const ControllerBytes bytes = BytesOf(s);
     const NumberStyle point(".");
     w.BeginObject();
-    Achieved(w, r.achieved, r.period, r.duration);
+    Achieved(w, r.Calculated.Achieved, r.Calculated.Exact.Period, r.Calculated.Exact.Duration);
     Bytes(w, bytes);
     w.NumberMember("duration_step", s.DurationStep);
     w.Members(x.input);
@@ -59,10 +59,10 @@ void WriteCaseJson(JsonWriter& w, const Result& r, const CaseJsonExtras& x) {
     if (x.nearest) {
         w.Key("nearest");
         w.BeginObject();
-        Bytes(w, x.nearest->Bytes);
+        Bytes(w, r.Nearest.Bytes);
         w.Key("same");
-        w.Bool(x.nearestSame);
-        Achieved(w, x.nearest->Achieved, x.nearest->Exact.Period, x.nearest->Exact.Duration);
+        w.Bool(r.NearestSame);
+        Achieved(w, r.Nearest.Achieved, r.Nearest.Exact.Period, r.Nearest.Exact.Duration);
         w.EndObject();
     }
     w.Key("prescaler");
@@ -90,7 +90,7 @@ void WriteCaseJson(JsonWriter& w, const Result& r, const CaseJsonExtras& x) {
     }
     w.Key("warnings");
     w.BeginArray();
-    for (Warning warning : WarningsFor(CountsOf(s), r.F, r.T, r.D)) w.String(WarningMessage(warning));
+    for (Warning warning : r.Warnings) w.String(WarningMessage(warning));
     w.EndArray();
     w.EndObject();
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculation.h"
 #include "evaluation.h"
+#include "failure.h"
 #include "json_writer.h"
 
 namespace tirvalo::cli {
@@ -19,12 +19,11 @@ namespace tirvalo::cli {
 struct CaseJsonExtras {
     std::string_view input;  // the "input":{...} member, or empty
     long long line = 0;      // a batch line's number, or 0
-    const BytesOutcome* nearest = nullptr;
-    bool nearestSame = false;
+    bool nearest = false;    // the result's nearest bytes too
     bool version = false;
 };
 
-void WriteCaseJson(JsonWriter& w, const Result& r, const CaseJsonExtras& extras);
+void WriteCaseJson(JsonWriter& w, const CaseInput& in, const CaseResult& r, const CaseJsonExtras& extras);
 
 // {"error":{"kind":...,"message":...}} with "line" after it where given.
 void WriteFailureJson(JsonWriter& w, const Failure& f, long long line = 0);

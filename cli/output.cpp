@@ -50,28 +50,22 @@ void Timing(const AchievedTiming& a, const NumberStyle& style, std::string& out)
 
 }  // namespace
 
-std::string TextReport(const Result& r, const NumberStyle& style) {
-    std::string out = "Предделитель: 1:" + FormatDecimal(r.settings.Prescaler) + "\n";
-    Bytes(r.settings, out);
-    out += "Максимальный период: " + Time(r.settings.MaxPeriod, style) + "\n";
-    out += "Шаг длительности: " + Time(r.settings.DurationStep, style) + "\n";
-    Timing(r.achieved, style, out);
-    out += "Отклонение периода: " + ShownTime(ShownDeviationOf(r.achieved.Period, r.T), style) + "\n";
-    if (r.T > 0) {
-        const double wanted = static_cast<double>(Extended(1) / r.T);
-        out += "Отклонение частоты: " + Shown(ShownDeviationOf(r.achieved.Frequency, wanted), " Гц", style) + "\n";
-    }
-    out += "Отклонение длительности: " + ShownTime(ShownDeviationOf(r.achieved.Duration, r.D), style) + "\n";
-    if (r.D > 0 && r.achieved.DutyRatio) {
-        const double wanted = static_cast<double>(static_cast<Extended>(r.T) / r.D);
-        out += "Отклонение скважности: " + Shown(ShownDeviationOf(*r.achieved.DutyRatio, wanted), "", style) + "\n";
-    }
-    for (Warning w : WarningsFor(CountsOf(r.settings), r.F, r.T, r.D))
-        out += std::string("Внимание: ") + WarningMessage(w) + "\n";
+std::string TextReport(const CaseInput&, const CaseResult& result, const NumberStyle& style) {
+    const TimerSettings& s = result.Calculated.Settings;
+    const AchievedTiming& a = result.Calculated.Achieved;
+    const Deviations& shown = result.Calculated.Shown;
+    std::string out = "Предделитель: 1:" + FormatDecimal(s.Prescaler) + "\n";
+    Bytes(s, out);
+    out += "Максимальный период: " + Time(s.MaxPeriod, style) + "\n";
+    out += "Шаг длительности: " + Time(s.DurationStep, style) + "\n";
+    Timing(a, style, out);
+    out += "Отклонение периода: " + ShownTime(shown.Period, style) + "\n";
+    if (shown.Frequency) out += "Отклонение частоты: " + Shown(*shown.Frequency, " Гц", style) + "\n";
+    out += "Отклонение длительности: " + ShownTime(shown.Duration, style) + "\n";
+    if (shown.DutyRatio) out += "Отклонение скважности: " + Shown(*shown.DutyRatio, "", style) + "\n";
+    for (Warning w : result.Warnings) out += std::string("Внимание: ") + WarningMessage(w) + "\n";
     return out;
 }
-
-std::string CInitializer(const Result& r) { return BytesAsCInitializer(BytesOf(r.settings)) + "\n"; }
 
 json JsonFailure(const Failure& f) { return {{"error", {{"kind", f.kind}, {"message", f.message}}}}; }
 

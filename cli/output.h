@@ -4,16 +4,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "calculation.h"
 #include "decode_bytes.h"
+#include "evaluation.h"
+#include "failure.h"
 #include "number_text.h"
 
 namespace tirvalo::cli {
 
 // Numbers in the text reports are written in `style`, the user's decimal
 // symbol; the JSON always with the full stop.
-std::string TextReport(const Result& r, const tirvalo::NumberStyle& style);
-std::string CInitializer(const Result& r);
+std::string TextReport(const tirvalo::CaseInput& in, const tirvalo::CaseResult& r, const tirvalo::NumberStyle& style);
 nlohmann::json JsonFailure(const Failure& f);
 
 // What the bytes set, for the decode command; with a clock (F > 0) also the
