@@ -15,7 +15,6 @@
 #include "quoted_text.h"
 #include "row_sink.h"
 #include "subcommand.h"
-#include "text_table.h"
 
 namespace tirvalo::cli {
 namespace {

@@ -11,7 +11,6 @@
 #include "row_sink.h"
 #include "subcommand.h"
 #include "sweep.h"
-#include "text_table.h"
 
 namespace tirvalo::cli {
 namespace {

@@ -9,7 +9,6 @@
 #include "plan_args.h"
 #include "row_sink.h"
 #include "subcommand.h"
-#include "text_table.h"
 #include "tolerance.h"
 
 namespace tirvalo::cli {

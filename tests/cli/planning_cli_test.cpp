@@ -106,7 +106,7 @@ TEST(PlanningCli, Invocations) {
         {"sweep 4МГц --period 200мкс 400мкс 0мкс --duration 50мкс", "", "", "tirvalo-cli: ", 2},
         {"sweep 4МГц --period 400мкс 200мкс 1мкс --duration 50мкс", "", "", "tirvalo-cli: ", 2},
         {"sweep 4МГц --period 200мкс 400мкс 1мкс --duty 0", "", "", "tirvalo-cli: ", 2},
-        {"sweep 4МГц --period 200 400мкс 1мкс --duration 50мкс", "", "", "«200»", 2},
+        {"sweep 4МГц --period 200 400мкс 1мкс --duration 50мкс", "", "", "'200': no unit", 2},
         {"sweep 4МГц --period 200мкс 400мкс 1мкс --duration 50Гц", "", "", "tirvalo-cli: ", 2},
         {"sweep 4мс --period 200мкс 400мкс 1мкс --duration 50мкс", "", "", "tirvalo-cli: ", 2},
         {"sweep 4МГц --period 1,,5мкс 400мкс 1мкс --duration 50мкс", "", "", "'1,,5' is not a valid", 1},
