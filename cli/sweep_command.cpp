@@ -79,7 +79,7 @@ void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
     w.Key("duration");
     NumberOrNull(w, row.Case.Input.D);
     if (const CaseResult* r = row.Case.Result()) {
-        output::WritePlanningAnswer(w, row.Case.Input, *r);
+        output::WritePlanningAnswer(w, *r);
         w.Key("prescaler_change");
         w.Bool(row.PrescalerChange);
         w.Key("same_bytes");
@@ -114,7 +114,7 @@ void CsvRow(CsvWriter& w, const SweepRow& row) {
         w.Bool(row.PrescalerChange);
         w.Bool(row.SameBytes);
         w.Empty();
-        WarningsCsv(w, output::NearestWarnings(row.Case.Input, *r));
+        WarningsCsv(w, r->Nearest.Warnings);
     } else {
         for (int i = 0; i < 4; ++i) w.Empty();
         NoAchievedCsv(w);
@@ -160,7 +160,7 @@ void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, i
         if (row.PrescalerChange)
             marks = "смена предделителя " + PrescalerText(lastPrescaler) + " → " + PrescalerText(c.Settings.Prescaler);
         if (row.SameBytes) marks += std::string(marks.empty() ? "" : ", ") + "те же байты";
-        const std::string warnings = output::WarningMarks(output::NearestWarnings(row.Case.Input, *r));
+        const std::string warnings = output::WarningMarks(r->Nearest.Warnings);
         if (!warnings.empty()) marks += (marks.empty() ? "" : ", ") + warnings;
         t.Cell(marks);
         lastPrescaler = c.Settings.Prescaler;

@@ -325,10 +325,19 @@ TEST(PlanningCli, ToleranceAndCalibrationAsTheCoreHasThem) {
     const auto cal = std::get<tirvalo::Calibration>(tirvalo::Calibrate(in));
     const json c = json::parse(Invoke("calibrate --json --measured 1002мкс 4МГц 1000мкс 250мкс").out);
     ExpectSame(c["real_clock"], cal.RealClock, "real_clock");
-    const tirvalo::BytesOutcome& corrected = cal.Corrected.Result()->Calculated;
-    EXPECT_EQ(c["bytes"], Bytes(corrected.Bytes));
-    EXPECT_EQ(c["prescaler"], corrected.Settings.Prescaler);
-    ExpectAchieved(c["achieved"], corrected);
+    // Each candidate at the real clock, and the advice: here the loaded bytes, already the nearest.
+    for (auto which : {tirvalo::Candidate::Loaded, tirvalo::Candidate::Nearest, tirvalo::Candidate::Calculated}) {
+        const char* name = tirvalo::CandidateName(which);
+        SCOPED_TRACE(name);
+        const tirvalo::BytesOutcome& o = cal.CandidateFor(which)->At;
+        EXPECT_EQ(c[name]["bytes"], Bytes(o.Bytes));
+        EXPECT_EQ(c[name]["prescaler"], o.Settings.Prescaler);
+        ExpectAchieved(c[name]["achieved"], o);
+        EXPECT_EQ(c[name]["warnings"].size(), o.Warnings.size());
+    }
+    EXPECT_EQ(c["advice"], "loaded");
+    EXPECT_EQ(c["bytes"], json::parse("[36, 249, 62]"));
+    EXPECT_EQ(c["calculated"]["bytes"], json::parse("[20, 248, 62]"));
     EXPECT_EQ(c["input"]["measured"], "1002 мкс");
 }
 
