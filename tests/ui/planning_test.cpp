@@ -219,11 +219,10 @@ private slots:
             QCOMPARE(Cell(p, row, SweepModel::Mark), RowTexts::Mark(r));
             const QModelIndex mark = p->sweepModel()->index(row, SweepModel::Mark);
             if (const CaseResult* c = r.Case.Result()) {
-                QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Calculated.Bytes[1])));
-                QCOMPARE(Cell(p, row, SweepModel::Prescaler),
-                         QStringLiteral("1:%1").arg(c->Calculated.Count.Prescaler));
-                QCOMPARE(Cell(p, row, SweepModel::Period), RowTexts::Time(c->Calculated.Achieved.Period));
-                QCOMPARE(Cell(p, row, SweepModel::PeriodDeviation), RowTexts::Percent(c->Calculated.Shown.Period));
+                QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Nearest.Bytes[1])));
+                QCOMPARE(Cell(p, row, SweepModel::Prescaler), QStringLiteral("1:%1").arg(c->Nearest.Count.Prescaler));
+                QCOMPARE(Cell(p, row, SweepModel::Period), RowTexts::Time(c->Nearest.Achieved.Period));
+                QCOMPARE(Cell(p, row, SweepModel::PeriodDeviation), RowTexts::Percent(c->Nearest.Shown.Period));
                 // A change is told apart by more than colour.
                 QCOMPARE(mark.data(Qt::FontRole).value<QFont>().bold(), r.PrescalerChange);
                 QCOMPARE(Cell(p, row, SweepModel::Mark).contains("смена предделителя"), r.PrescalerChange);
@@ -241,7 +240,7 @@ private slots:
         for (std::uint64_t k : changes) {
             const SweepRow r = core.Row(k);
             const QString at = QStringLiteral("на 1:%1 при %2 мкс (строка %3)")
-                                   .arg(r.Case.Result()->Calculated.Count.Prescaler)
+                                   .arg(r.Case.Result()->Nearest.Count.Prescaler)
                                    .arg(RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)))
                                    .arg(k);
             QVERIFY2(description.contains(at), qPrintable(description + " / " + at));
@@ -328,7 +327,7 @@ private slots:
         for (int k = 0; k < p->sweepModel()->rowCount(); ++k) {
             const SweepRow r = core.Row(std::uint64_t(k));
             QCOMPARE(Cell(p, k, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(FrequencyUnit::Kilohertz)));
-            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Calculated.Achieved.Duration));
+            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Nearest.Achieved.Duration));
         }
         p->dutyEdit->setText("0");
         QCOMPARE(p->sweepModel()->rowCount(), 0);
@@ -419,8 +418,9 @@ private slots:
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-        // The header and a line per row, byte for byte: one writer for both.
-        QVERIFY(lines.size() >= 11);
+        // The rows are the values as typed, 250 to 260 мкс: eleven after the
+        // header, byte for byte the command line's: one writer for both.
+        QCOMPARE(lines.size(), 12);
         QCOMPARE(lines, expected);
     }
 
@@ -437,7 +437,7 @@ private slots:
             QCOMPARE(model->item(i, 1)->text(), QString::fromStdString(shipped.Ranked[i].Clock.Text));
             QCOMPARE(model->item(i, 2)->text(), shipped.Ranked[i].Exact ? QString::fromUtf8("точно") : QString());
             QCOMPARE(model->item(i, 4)->text(),
-                     QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Calculated.Bytes)));
+                     QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Nearest.Bytes)));
         }
         QVERIFY(
             p->crystalsSummary->text().startsWith(QStringLiteral("Точных совпадений: %1 ").arg(shipped.ExactCount)));

@@ -215,8 +215,8 @@ void PlanningWindow::sweepChanged() {
             [&](std::size_t) {
                 cursor.Next(row);
                 const CaseResult* r = row.Case.Result();
-                return OverviewRow{row.Wanted, r != nullptr, r ? r->Calculated.Count.Prescaler : 0,
-                                   r ? r->Calculated.Shown.Period.Relative : std::nullopt, row.PrescalerChange};
+                return OverviewRow{row.Wanted, r != nullptr, r ? r->Nearest.Count.Prescaler : 0,
+                                   r ? r->Nearest.Shown.Period.Relative : std::nullopt, row.PrescalerChange};
             },
             *cancel);
     }));
