@@ -91,6 +91,12 @@ private:
     Clock::time_point start_, last_;
 };
 
+using output::JsonWriter;
+
+void WriteFailureJson(JsonWriter& w, const Failure& f, long long line) {
+    output::WriteFailureJson(w, f.kind, f.message, line);
+}
+
 void WriteFailure(std::string& out, std::size_t start, const Failure& f, long long number) {
     out.resize(start);
     JsonWriter w(out);
@@ -105,9 +111,9 @@ void AppendRow(std::string& out, const std::string& trimmed, long long number, R
         const Evaluation e = EvaluateTexts(CaseOf(trimmed));
         if (const CaseResult* r = e.Result()) {
             JsonWriter w(out);
-            CaseJsonExtras extras;
+            output::CaseJsonExtras extras;
             extras.line = number;
-            WriteCaseJson(w, e.Input, *r, extras);
+            output::WriteCaseJson(w, e.Input, *r, extras);
             for (Warning warning : r->Warnings) row.warnings.push_back(WarningText(warning).Local());
             row.failed = false;
             return;
@@ -127,11 +133,6 @@ void AppendRow(std::string& out, const std::string& trimmed, long long number, R
 }
 
 }  // namespace
-
-std::string JsonLine(const nlohmann::json& j) {
-    // Replacing is only a safety net: every quoted text is printable already.
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
 
 std::optional<Row> BatchRow(const std::string& line, long long number) {
     const std::string trimmed = Trim(line);

@@ -1,9 +1,9 @@
 #pragma once
 // Many cases, one a line: "clock; period or frequency; duration[; erase][; write]".
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tirvalo::cli {
 
@@ -34,8 +34,5 @@ struct BatchSource {
 // whether every line succeeded; throws RunError when the input cannot be
 // read or the output cannot be written.
 bool RunBatch(const BatchSource& in, std::ostream& out, bool strict);
-
-// One JSON object as a line, whatever its strings hold.
-std::string JsonLine(const nlohmann::json& j);
 
 }  // namespace tirvalo::cli

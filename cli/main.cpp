@@ -21,7 +21,8 @@
 #include "failure.h"
 #include "messages.h"
 #include "number_text.h"
-#include "output.h"
+#include "case_json.h"
+#include "case_text.h"
 #include "plan_args.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
@@ -48,7 +49,7 @@ class Out {
 public:
     bool json = false;
     void Problem(const char* kind, const tirvalo::cli::Problem& p) {
-        if (json) std::cout << JsonLine(JsonFailure({kind, p.what()}));
+        if (json) std::cout << tirvalo::output::FailureJson(kind, p.what());
         Report(p.Local());
     }
 };
@@ -80,13 +81,14 @@ int Decode(const Options& o, const Out& out) {
     if (const auto* fault = std::get_if<tirvalo::DecodeFault>(&decoded)) {
         const Failure f{*fault == tirvalo::DecodeFault::PrescalerCode11 ? "PrescalerCode11" : "LowBitsSet",
                                  tirvalo::DecodeFaultMessage(*fault)};
-        if (out.json) std::cout << JsonLine(JsonFailure(f));
+        if (out.json) std::cout << tirvalo::output::FailureJson(f.kind, f.message);
         Report(f.message);
         return 1;
     }
     const auto& d = std::get<tirvalo::DecodedBytes>(decoded);
     // Achieve may overflow: formed before anything is written.
-    const std::string text = out.json ? JsonLine(JsonDecode(d, F)) : DecodeReport(d, F, LocaleStyle());
+    const std::string text =
+        out.json ? tirvalo::output::DecodeJson(d, F) : tirvalo::output::DecodeReport(d, F, LocaleStyle());
     std::cout << text;
     return 0;
 }
@@ -136,7 +138,7 @@ int Single(const Options& o, const Out& out) {
     } else {
         const tirvalo::NumberStyle style = LocaleStyle();
         text = o.c ? CInitializerWithInputs(result, given)
-                   : TextReport(e.Input, result, style) + (o.nearest ? NearestReport(result, style) : "");
+                   : tirvalo::output::TextReport(e.Input, result, style) + (o.nearest ? NearestReport(result, style) : "");
     }
     std::cout << text;
     if (o.c) ReportWarnings(result);
@@ -257,7 +259,7 @@ int Main(int argc, char** argv) {
         const char* kind = dynamic_cast<const tirvalo::ConvertError*>(&e)    ? "ConvertError"
                            : dynamic_cast<const tirvalo::OverflowError*>(&e) ? "OverflowError"
                                                                              : "Error";
-        if (out.json) std::cout << JsonLine(JsonFailure({kind, e.what()}));
+        if (out.json) std::cout << tirvalo::output::FailureJson(kind, e.what());
         Report(e.what());
         return 1;
     }

@@ -7,28 +7,8 @@
 #include "plan_output.h"
 
 namespace tirvalo::cli {
-namespace {
-
-Inputs InputsOf(const GivenTexts& c) {
-    Inputs inputs("", c.erase, c.write);
-    inputs.Add("clock", SpacedText(c.clock));
-    inputs.Add("period", SpacedText(c.periodOrFrequency));
-    inputs.Add("duration", SpacedText(c.duration));
-    return inputs;
-}
-
-}  // namespace
-
 std::string SingleJsonLine(const Evaluation& e, const GivenTexts& c, bool nearest) {
-    const std::string input = InputsOf(c).InputMember();
-    CaseJsonExtras extras;
-    extras.input = input;
-    extras.version = true;
-    extras.nearest = nearest;
-    std::string out;
-    JsonWriter w(out);
-    WriteCaseJson(w, e.Input, *e.Result(), extras);
-    return out + "\n";
+    return output::CaseJson(e, {c.clock, c.periodOrFrequency, c.duration, c.erase, c.write}, nearest);
 }
 
 std::string NearestReport(const CaseResult& r, const NumberStyle& style) {

@@ -2,9 +2,10 @@
 
 #include "byte_texts.h"
 #include "number_text.h"
+#include "quantity_text.h"
 #include "version.h"
 
-namespace tirvalo::cli {
+namespace tirvalo::output {
 namespace {
 
 void Achieved(JsonWriter& w, const AchievedTiming& a, const Deviation& period, const Deviation& duration) {
@@ -45,13 +46,27 @@ void Line(JsonWriter& w, long long line) {
 
 }  // namespace
 
+void WriteWarningsMember(JsonWriter& w, const std::vector<Warning>& warnings) {
+    w.Key("warnings");
+    w.BeginArray();
+    for (Warning warning : warnings) {
+        w.BeginObject();
+        w.Key("kind");
+        w.String(WarningKind(warning));
+        w.Key("message");
+        w.String(WarningMessage(warning));
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
 void WriteCaseJson(JsonWriter& w, const CaseInput&, const CaseResult& r, const CaseJsonExtras& x) {
-    const TimerSettings& s = r.Calculated.Settings;
-    const ControllerBytes bytes = BytesOf(s);
+    const BytesOutcome& c = r.Calculated;
+    const TimerSettings& s = c.Settings;
     const NumberStyle point(".");
     w.BeginObject();
-    Achieved(w, r.Calculated.Achieved, r.Calculated.Exact.Period, r.Calculated.Exact.Duration);
-    Bytes(w, bytes);
+    Achieved(w, c.Achieved, c.Exact.Period, c.Exact.Duration);
+    Bytes(w, c.Bytes);
     w.NumberMember("duration_step", s.DurationStep);
     w.Members(x.input);
     Line(w, x.line);
@@ -71,7 +86,7 @@ void WriteCaseJson(JsonWriter& w, const CaseInput&, const CaseResult& r, const C
     w.BeginObject();
     w.Key("bytes");
     w.BeginArray();
-    for (std::uint8_t b : bytes) {
+    for (std::uint8_t b : c.Bytes) {
         w.BeginArray();
         w.String(FormatBinary8(b));
         w.String(FormatDecimal(b));
@@ -88,24 +103,81 @@ void WriteCaseJson(JsonWriter& w, const CaseInput&, const CaseResult& r, const C
         w.Key("version");
         w.String(ProgramVersion());
     }
-    w.Key("warnings");
-    w.BeginArray();
-    for (Warning warning : r.Warnings) w.String(WarningMessage(warning));
-    w.EndArray();
+    WriteWarningsMember(w, r.Warnings);
     w.EndObject();
 }
 
-void WriteFailureJson(JsonWriter& w, const Failure& f, long long line) {
+void WriteFailureJson(JsonWriter& w, std::string_view kind, std::string_view message, long long line) {
     w.BeginObject();
     w.Key("error");
     w.BeginObject();
     w.Key("kind");
-    w.String(f.kind);
+    w.String(kind);
     w.Key("message");
-    w.String(f.message);
+    w.String(message);
     w.EndObject();
     Line(w, line);
     w.EndObject();
 }
 
-}  // namespace tirvalo::cli
+}  // namespace tirvalo::output
+
+namespace tirvalo::output {
+namespace {
+
+std::string Spaced(const std::string& text) {
+    const QuantityParts parts = SplitQuantity(text);
+    return parts.NumberText + (parts.UnitText.empty() ? "" : " " + parts.UnitText);
+}
+
+}  // namespace
+
+std::string FailureJson(std::string_view kind, std::string_view message) {
+    std::string out;
+    JsonWriter w(out);
+    WriteFailureJson(w, kind, message);
+    out += '\n';
+    return out;
+}
+
+std::string CaseInputMember(const CaseTexts& texts) {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("input");
+    w.BeginObject();
+    w.Key("clock");
+    w.String(Spaced(texts.Clock));
+    w.Key("period");
+    w.String(Spaced(texts.PeriodOrFrequency));
+    w.Key("duration");
+    w.String(Spaced(texts.Duration));
+    w.Key("erase");
+    w.Bool(texts.Erase);
+    w.Key("write");
+    w.Bool(texts.Write);
+    w.EndObject();
+    w.EndObject();
+    // The member alone, without the braces of the object it was written in.
+    return out.substr(1, out.size() - 2);
+}
+
+std::string CaseJson(const Evaluation& e, const CaseTexts& texts, bool nearest) {
+    std::string out;
+    JsonWriter w(out);
+    if (const CaseResult* r = e.Result()) {
+        const std::string input = CaseInputMember(texts);
+        CaseJsonExtras extras;
+        extras.input = input;
+        extras.nearest = nearest;
+        extras.version = true;
+        WriteCaseJson(w, e.Input, *r, extras);
+    } else {
+        const ErrorReport& error = *e.Error();
+        return FailureJson(ErrorKindName(error.Kind), error.Message);
+    }
+    out += '\n';
+    return out;
+}
+
+}  // namespace tirvalo::output
