@@ -1,11 +1,9 @@
 // tirvalo-cli: the controller bytes from a shell, a build or a batch.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -20,6 +18,8 @@
 #include "messages.h"
 #include "number_text.h"
 #include "output.h"
+#include "platform/decimal_symbol.h"
+#include "platform/standard_streams.h"
 #include "quantity.h"
 #include "quoted_text.h"
 #include "single_extras.h"
@@ -31,13 +31,7 @@ namespace {
 
 // Results on standard output are written with the decimal symbol of the
 // user's locale, as the window writes them; JSON always with the full stop.
-tirvalo::NumberStyle LocaleStyle() {
-    std::setlocale(LC_NUMERIC, "");
-    const char* point = std::localeconv()->decimal_point;
-    const std::string separator = point && *point ? point : ".";
-    std::setlocale(LC_NUMERIC, "C");
-    return tirvalo::NumberStyle(separator);
-}
+tirvalo::NumberStyle LocaleStyle() { return tirvalo::NumberStyle(UserDecimalSymbol()); }
 
 // What was asked for on the command line, whatever the mode: JSON under
 // --json, the window's texts otherwise.
@@ -109,7 +103,7 @@ int Batch(const std::string& file) {
     struct stat st {};
     if (stat(file.c_str(), &st) != 0) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
     if (S_ISDIR(st.st_mode)) throw RunError(SystemError(tirvalo::EscapeForMessage(file), EISDIR));
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
     return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, tirvalo::EscapeForMessage(file)) ? 0 : 1;
 }
@@ -180,17 +174,6 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
     return Single(o, out);
 }
 
-// A closed standard output would be taken by the next file opened; held by
-// a descriptor that cannot be written, so writing fails as it should.
-void HoldStandardOutput() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
-    const int fd = open("/dev/null", O_RDONLY);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        dup2(fd, STDOUT_FILENO);
-        close(fd);
-    }
-}
-
 // Whether everything written reached standard output; reported if not.
 bool OutputWritten(CheckedOutput& output) {
     std::cout.flush();
@@ -243,7 +226,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    HoldStandardOutput();
+    PrepareStandardStreams();
     CheckedOutput output(STDOUT_FILENO);
     std::cout.rdbuf(&output);
     int code;
