@@ -5,7 +5,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -24,6 +23,8 @@
 #include "case_json.h"
 #include "case_text.h"
 #include "plan_args.h"
+#include "platform/decimal_symbol.h"
+#include "platform/standard_streams.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
 #include "single_extras.h"
@@ -35,13 +36,7 @@ namespace {
 
 // Results on standard output are written with the decimal symbol of the
 // user's locale, as the window writes them; JSON always with the full stop.
-tirvalo::NumberStyle LocaleStyle() {
-    std::setlocale(LC_NUMERIC, "");
-    const char* point = std::localeconv()->decimal_point;
-    const std::string separator = point && *point ? point : ".";
-    std::setlocale(LC_NUMERIC, "C");
-    return tirvalo::NumberStyle(separator);
-}
+tirvalo::NumberStyle LocaleStyle() { return tirvalo::NumberStyle(UserDecimalSymbol()); }
 
 // What was asked for on the command line, whatever the mode: JSON under
 // --json, the window's texts otherwise.
@@ -93,11 +88,20 @@ int Decode(const Options& o, const Out& out) {
     return 0;
 }
 
+// Bytes as they are, and not inherited by children where that can be said.
+#if defined(O_BINARY)
+constexpr int kOpenFlags = O_BINARY;
+#elif defined(O_CLOEXEC)
+constexpr int kOpenFlags = O_CLOEXEC;
+#else
+constexpr int kOpenFlags = 0;
+#endif
+
 int Batch(const std::string& file, bool strict) {
     if (file.empty()) throw UsageError(Text(N_("the name of the --batch file is empty (- for standard input)")));
     if (file == "-") return RunBatch({STDIN_FILENO, 0, "-"}, std::cout, strict) ? 0 : 1;
     const std::string name = tirvalo::EscapeForMessage(file);
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(file.c_str(), O_RDONLY | kOpenFlags);
     if (fd < 0) throw RunError(SystemError(name, errno));
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -203,17 +207,6 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
     return RunGuarded(out.json, [&] { return Single(o, out); });
 }
 
-// A closed standard output would be taken by the next file opened; held by
-// a descriptor that cannot be written, so writing fails as it should.
-void HoldStandardOutput() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
-    const int fd = open("/dev/null", O_RDONLY);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        dup2(fd, STDOUT_FILENO);
-        close(fd);
-    }
-}
-
 // Whether everything written reached standard output; reported if not.
 bool OutputWritten(CheckedOutput& output) {
     std::cout.flush();
@@ -268,7 +261,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    HoldStandardOutput();
+    PrepareStandardStreams();
     CheckedOutput output(STDOUT_FILENO);
     std::cout.rdbuf(&output);
     int code;
