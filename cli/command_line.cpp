@@ -39,6 +39,15 @@ public:
     std::string make_option(const CLI::Option* opt, bool is_positional) const override {
         return Line(make_option_name(opt, is_positional) + make_option_opts(opt), make_option_desc(opt));
     }
+    // The program's three ways of being called, one a line: a subcommand
+    // never comes after the quantities.
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        if (app->get_parent() != nullptr) return CLI::Formatter::make_usage(app, name);
+        const std::string usage = get_label("Usage") + ": ", options = " [" + get_label("OPTIONS") + "] ";
+        const std::string indent(Columns(usage), ' ');
+        return usage + name + options + Tr("CLOCK PERIOD DURATION") + "\n" + indent + name + options + "--batch " +
+               Tr("FILE") + "\n" + indent + name + " " + get_label("SUBCOMMAND") + " ...\n";
+    }
     std::string make_subcommand(const CLI::App* sub) const override {
         return Line(sub->get_display_name(true), sub->get_description());
     }

@@ -95,7 +95,11 @@ TEST(TirvaloCli, Invocations) {
         {"0МГц 1e400мкс 1мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
         {"0Мгн 1x 1y", "", "", "tirvalo-cli: '0Мгн': unknown unit 'Мгн'", 2},
         {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
-        {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '2Мс': unknown unit 'Мс'", 2},
+        {"4МГц 1,,5мс 2Мсх", "", "", "tirvalo-cli: '2Мсх': unknown unit 'Мсх'", 2},
+        // Units in any case, where no other unit is meant.
+        {"4mhz 1000USEC 250Us", "", kOverview, "", 0},
+        {"4 MHZ 1 MS 0.25 msec", "", kOverview, "", 0},
+        {"4000 KHz 0.001 sec 250 us", "", kOverview, "", 0},
         {"--json 1,,5МГц 1мс 1zz", "", "{\"error\":{\"kind\":\"UnknownUnit\"", "tirvalo-cli: '1zz': unknown unit 'zz'", 2},
         {"4 1000мкс 250мкс", "", "", "tirvalo-cli: '4': no unit; accepted units: ", 2},
         // A word with a letter first is a quantity of its own once the one

@@ -121,8 +121,8 @@ TEST(QuantityText, ErrorsQuoteTheTextAsTyped) {
         {"5", K::MissingUnit, "«5»: нет единицы"},
         {"", K::MissingUnit, "«»: нет единицы"},
         {"5 furlongs", K::UnknownUnit, "неизвестная единица «furlongs»"},
-        {"4 mhz", K::UnknownUnit, "«mhz»"},
-        {"\t5\tMhz", K::UnknownUnit, "«Mhz»"},  // a Latin M
+        {"4 mhzz", K::UnknownUnit, "«mhzz»"},
+        {"\t5\tMГц", K::UnknownUnit, "«MГц»"},  // a Latin M
         {"5 \r\n", K::MissingUnit, "«5»"},
         {"4 M\xC3", K::UnknownUnit, "«M\\xC3»"},
     };
