@@ -437,3 +437,61 @@ TEST(TirvaloCli, SameBytesAsTheCore) {
         EXPECT_EQ(j["duration_step"].get<double>(), core.DurationStep);
     }
 }
+
+// The same three texts give the same kind and the same message whichever
+// mode or subcommand reads them: the single case, a batch line, tolerance
+// and calibrate.
+TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
+    const struct {
+        const char *clock, *period, *duration, *kind;
+    } cases[] = {
+        {"1,,5МГц", "1мс", "1zz", "UnknownUnit"},
+        {"4", "1000мкс", "250мкс", "MissingUnit"},
+        {"4МГц", "1000мкс", "250", "MissingUnit"},
+        {"4мс", "1мс", "1мс", "WrongUnitKind"},
+        {"4МГц", "1мс", "1кГц", "WrongUnitKind"},
+        {"1,,5МГц", "1мс", "1мс", "ConvertError"},
+        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError"},
+        {"4МГц", "1мс", "x мкс", "ConvertError"},
+        {"4МГц", "1e400мкс", "1мкс", "OverflowError"},
+        {"0МГц", "1e400мкс", "1мкс", "ZeroClock"},
+        {"МГц", "1мс", "1мкс", "EmptyClock"},
+        {"4МГц", "-1мс", "1мкс", "NegativeValue"},
+        {"16384Гц", "1с", "0,5с", "PeriodTooLong"},
+        {"4МГц", "1мс", "2мс", "DurationTooLong"},
+    };
+    for (const auto& c : cases) {
+        const std::string texts =
+            std::string("'") + c.clock + "' '" + c.period + "' '" + c.duration + "'";
+        SCOPED_TRACE(texts);
+        const std::string line = std::string(c.clock) + "; " + c.period + "; " + c.duration + "\n";
+        const struct {
+            std::string args, input, where;  // where: what stands before the message on standard error
+        } modes[] = {
+            {"--json " + texts, "", ""},
+            {"--batch -", line, "-:1: "},
+            {"--json tolerance --ppm 1 " + texts, "", ""},
+            {"--json calibrate --measured 1000мкс " + texts, "", ""},
+        };
+        std::string message;
+        int code = -1;
+        for (const auto& m : modes) {
+            SCOPED_TRACE(m.args);
+            const Outcome r = Invoke(m.args, m.input);
+            const std::vector<nlohmann::json> rows = Rows(r.out);
+            ASSERT_EQ(rows.size(), 1u) << r.out;
+            EXPECT_EQ(rows[0]["error"]["kind"], c.kind);
+            const std::string got = rows[0]["error"]["message"];
+            if (message.empty()) message = got;
+            EXPECT_EQ(got, message);
+            // The first line of the message, after the program's name.
+            const std::string first = message.substr(0, message.find('\n'));
+            EXPECT_EQ(r.err.rfind("tirvalo-cli: " + m.where + first + "\n", 0), 0u) << r.err;
+            // A batch goes on after a bad line: exit 1 whatever the line's kind.
+            if (m.where.empty()) {
+                if (code < 0) code = r.code;
+                EXPECT_EQ(r.code, code);
+            }
+        }
+    }
+}
