@@ -161,6 +161,10 @@ bool RunBatch(const BatchSource& in, std::ostream& out, bool strict) {
         progress.update(number, reader.BytesRead());
         const std::string where = in.name + ":" + std::to_string(number) + ": ";
         if (got == LineReader::Got::TooLong) {
+            if (reader.SkipRest() == LineReader::Got::Failed) {
+                sink.Flush();
+                throw RunError(SystemError(in.name, reader.Error()));
+            }
             const Text message(N_("the line is %1 bytes long, more than %2: %3"),
                                {std::to_string(reader.Length()), std::to_string(kMaxLineBytes), QuoteStart(line)});
             JsonWriter w(buffer);

@@ -1,5 +1,4 @@
 // tirvalo-cli: the controller bytes from a shell, a build or a batch.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "checked_output.h"
 #include "command_line.h"
 #include "decode_bytes.h"
+#include "line_reader.h"
 #include "errors.h"
 #include "evaluation.h"
 #include "failure.h"
@@ -88,20 +88,11 @@ int Decode(const Options& o, const Out& out) {
     return 0;
 }
 
-// Bytes as they are, and not inherited by children where that can be said.
-#if defined(O_BINARY)
-constexpr int kOpenFlags = O_BINARY;
-#elif defined(O_CLOEXEC)
-constexpr int kOpenFlags = O_CLOEXEC;
-#else
-constexpr int kOpenFlags = 0;
-#endif
-
 int Batch(const std::string& file, bool strict) {
     if (file.empty()) throw UsageError(Text(N_("the name of the --batch file is empty (- for standard input)")));
     if (file == "-") return RunBatch({STDIN_FILENO, 0, "-"}, std::cout, strict) ? 0 : 1;
     const std::string name = tirvalo::EscapeForMessage(file);
-    const int fd = open(file.c_str(), O_RDONLY | kOpenFlags);
+    const int fd = OpenForReading(file);
     if (fd < 0) throw RunError(SystemError(name, errno));
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {

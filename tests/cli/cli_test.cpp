@@ -495,3 +495,27 @@ TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
         }
     }
 }
+
+// A line longer than 64 KiB is an error of its own, the lines after it go
+// on, and the message quotes only its start, with its length.
+TEST(TirvaloCli, OverlongLines) {
+    const std::string longLine = "4МГц; 1000мкс; " + std::string(100000, '7') + "мкс";
+    const Outcome batch = Invoke("--batch -", longLine + "\n4МГц; 1000мкс; 250мкс\n" + std::string(65536, ' ') + "\n");
+    EXPECT_EQ(batch.code, 1);
+    const std::vector<nlohmann::json> rows = Rows(batch.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["error"]["kind"], "LineTooLong");
+    EXPECT_EQ(rows[0]["line"], 1);
+    EXPECT_EQ(rows[1]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
+    EXPECT_EQ(batch.err.rfind("tirvalo-cli: -:1: the line is " + std::to_string(longLine.size()) +
+                                  " bytes long, more than 65536: '4МГц; 1000мкс; 777",
+                              0),
+              0u)
+        << batch.err.substr(0, 200);
+    EXPECT_LT(batch.err.size(), 300u);
+    // A list line that never ends is refused at once.
+    const Outcome list = Invoke("crystals --clocks /dev/zero 1000мкс 250мкс");
+    EXPECT_EQ(list.code, 2);
+    EXPECT_EQ(list.err.rfind("tirvalo-cli: /dev/zero:1: the line is more than 65536 bytes long: '\\x00", 0), 0u);
+    EXPECT_LT(list.err.size(), 600u);
+}
