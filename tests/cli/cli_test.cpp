@@ -364,6 +364,12 @@ TEST(TirvaloCli, Locales) {
         {"--erase decode 1 2 3", "tirvalo-cli: --erase не используется с decode\n",
          "tirvalo-cli: --erase is not used with decode\n"},
         {"--batch .", "tirvalo-cli: .: Это каталог\n", "tirvalo-cli: .: Is a directory\n"},
+        // The parser's own messages.
+        {"sweep 4МГц --period 1мкс 2мкс --duration 1мкс", "tirvalo-cli: --period: нужно не меньше 3, получено 2\n",
+         "tirvalo-cli: --period: At least 3 required but received 2\n"},
+        {"crystals", "tirvalo-cli: требуется ВЕЛИЧИНА\n", "tirvalo-cli: QUANTITY is required\n"},
+        {"--erase=maybe 4МГц 1мс 1мс", "tirvalo-cli: не удалось прочитать: --erase = maybe\n",
+         "tirvalo-cli: Could not convert: --erase = maybe\n"},
         // The window's own texts stay as they are.
         {"0МГц 1мс 1мс", "tirvalo-cli: Ну и что ты хочешь увидеть?\n", "tirvalo-cli: Ну и что ты хочешь увидеть?\n"},
         {"4МГц 1,,5мс 1мс", "tirvalo-cli: '1,,5' is not a valid floating point value\n",
