@@ -18,7 +18,6 @@
 #include "quoted_text.h"
 #include "row_sink.h"
 #include "subcommand.h"
-#include "text_table.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -83,7 +82,7 @@ void JsonRanked(std::string& out, int rank, const RankedClock& c, const Inputs& 
     w.Number(c.Clock.Hz);
     w.Key("exact");
     w.Bool(c.Exact);
-    output::WritePlanningAnswer(w, c.Case.Input, *c.Case.Result());
+    output::WritePlanningAnswer(w, *c.Case.Result());
     WriteInputs(w, inputs);
     w.EndObject();
     out += '\n';
@@ -119,7 +118,7 @@ void CsvRanked(CsvWriter& w, int rank, const RankedClock& c) {
     BytesCsv(w, o.Bytes);
     AchievedCsv(w, o);
     w.Empty();
-    WarningsCsv(w, output::NearestWarnings(c.Case.Input, r));
+    WarningsCsv(w, r.Nearest.Warnings);
     output::CalculatedBytesCsv(w, &r);
     w.EndRecord();
 }
@@ -191,7 +190,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
                 table.Cell(TimeWithUnit(o.Achieved.Duration, style));
                 table.Cell(RelativeText(o.Shown.Period.Relative, style));
                 table.Cell(RelativeText(o.Shown.Duration.Relative, style));
-                table.Cell(output::WarningMarks(output::NearestWarnings(c.Case.Input, r)));
+                table.Cell(output::WarningMarks(r.Nearest.Warnings));
                 table.EndRow();
                 break;
         }

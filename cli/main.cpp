@@ -20,8 +20,6 @@
 #include "failure.h"
 #include "messages.h"
 #include "number_text.h"
-#include "case_json.h"
-#include "case_text.h"
 #include "plan_args.h"
 #include "platform/decimal_symbol.h"
 #include "platform/standard_streams.h"
@@ -29,6 +27,7 @@
 #include "quoted_text.h"
 #include "single_extras.h"
 #include "subcommand.h"
+#include "writers.h"
 
 using namespace tirvalo::cli;
 
@@ -44,7 +43,7 @@ class Out {
 public:
     bool json = false;
     void Problem(const char* kind, const tirvalo::cli::Problem& p) {
-        if (json) std::cout << tirvalo::output::FailureJson(kind, p.what());
+        if (json) std::cout << FailureJsonLine({kind, p.what()});
         Report(p.Local());
     }
 };
@@ -69,14 +68,14 @@ int Decode(const Options& o, const Out& out) {
         F = ReadGiven(clock, tirvalo::UnitKind::Frequency).Base;
         // Without a clock above zero the bytes give no timing: refused as the
         // calculation refuses it.
-        if (F <= 0) throw InputError(tirvalo::ReportOf(F == 0 ? tirvalo::Refusal::ZeroClock
-                                                              : tirvalo::Refusal::NegativeValue));
+        if (F <= 0)
+            throw InputError(tirvalo::ReportOf(F == 0 ? tirvalo::Refusal::ZeroClock : tirvalo::Refusal::NegativeValue));
     }
     const auto decoded = tirvalo::DecodeBytes(ByteValue(bytes[0]), ByteValue(bytes[1]), ByteValue(bytes[2]));
     if (const auto* fault = std::get_if<tirvalo::DecodeFault>(&decoded)) {
         const Failure f{*fault == tirvalo::DecodeFault::PrescalerCode11 ? "PrescalerCode11" : "LowBitsSet",
-                                 tirvalo::DecodeFaultMessage(*fault)};
-        if (out.json) std::cout << tirvalo::output::FailureJson(f.kind, f.message);
+                        tirvalo::DecodeFaultMessage(*fault)};
+        if (out.json) std::cout << FailureJsonLine(f);
         Report(f.message);
         return 1;
     }
@@ -132,8 +131,9 @@ int Single(const Options& o, const Out& out) {
         text = SingleJsonLine(e, given, o.nearest);
     } else {
         const tirvalo::NumberStyle style = LocaleStyle();
-        text = o.c ? CInitializerWithInputs(result, given)
-                   : tirvalo::output::TextReport(e.Input, result, style) + (o.nearest ? NearestReport(result, style) : "");
+        text =
+            o.c ? CInitializerWithInputs(result, given)
+                : tirvalo::output::TextReport(e.Input, result, style) + (o.nearest ? NearestReport(result, style) : "");
     }
     std::cout << text;
     if (o.c) ReportWarnings(result);
@@ -243,7 +243,7 @@ int Main(int argc, char** argv) {
         const char* kind = dynamic_cast<const tirvalo::ConvertError*>(&e)    ? "ConvertError"
                            : dynamic_cast<const tirvalo::OverflowError*>(&e) ? "OverflowError"
                                                                              : "Error";
-        if (out.json) std::cout << tirvalo::output::FailureJson(kind, e.what());
+        if (out.json) std::cout << FailureJsonLine({kind, e.what()});
         Report(e.what());
         return 1;
     }
