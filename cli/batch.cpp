@@ -105,9 +105,9 @@ void AppendRow(std::string& out, const std::string& trimmed, long long number, R
         const Evaluation e = EvaluateTexts(CaseOf(trimmed));
         if (const CaseResult* r = e.Result()) {
             JsonWriter w(out);
-            CaseJsonExtras extras;
+            output::CaseJsonExtras extras;
             extras.line = number;
-            WriteCaseJson(w, e.Input, *r, extras);
+            output::WriteCaseJson(w, e.Input, *r, extras);
             for (Warning warning : r->Warnings) row.warnings.push_back(WarningText(warning).Local());
             row.failed = false;
             return;
@@ -155,6 +155,10 @@ bool RunBatch(const BatchSource& in, std::ostream& out, bool strict) {
         progress.update(number, reader.BytesRead());
         const std::string where = in.name + ":" + std::to_string(number) + ": ";
         if (got == LineReader::Got::TooLong) {
+            if (reader.SkipRest() == LineReader::Got::Failed) {
+                sink.Flush();
+                throw RunError(SystemError(in.name, reader.Error()));
+            }
             const Text message(N_("the line is %1 bytes long, more than %2: %3"),
                                {std::to_string(reader.Length()), std::to_string(kMaxLineBytes), QuoteStart(line)});
             JsonWriter w(buffer);

@@ -1,5 +1,7 @@
 // tirvalo-cli crystals: which clock of a list gives the wanted period and
 // duration best, exact ones first.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "byte_texts.h"
 #include "case_texts.h"
 #include "crystal_search.h"
+#include "line_reader.h"
 #include "csv_flags.h"
 #include "messages.h"
 #include "plan_args.h"
@@ -28,30 +31,39 @@ struct CrystalsArgs {
     bool stamp = false;
 };
 
-std::string ReadAll(std::FILE* in, const std::string& name) {
-    std::string text;
-    char piece[1 << 14];
-    size_t n;
-    while ((n = std::fread(piece, 1, sizeof piece, in)) > 0) text.append(piece, n);
-    if (std::ferror(in)) throw RunError(SystemError(EscapeForMessage(name), errno));
-    return text;
+// The list's lines, each at most kMaxLineBytes: a longer one (or one that
+// never ends, as /dev/zero's) is refused as soon as it is seen.
+std::string ReadList(int fd, const std::string& name) {
+    std::string text, line;
+    LineReader reader(fd);
+    for (long long number = 1;; ++number) {
+        const LineReader::Got got = reader.Next(line);
+        if (got == LineReader::Got::End) return text;
+        if (got == LineReader::Got::Failed) throw RunError(SystemError(EscapeForMessage(name), reader.Error()));
+        if (got == LineReader::Got::TooLong)
+            throw UsageError(Text(N_("%1:%2: the line is more than %3 bytes long: %4"),
+                                  {EscapeForMessage(name), std::to_string(number), std::to_string(kMaxLineBytes),
+                                   QuoteStart(line)}));
+        text += line;
+        text += '\n';
+    }
 }
 
 std::vector<ClockEntry> ClocksOf(const std::string& file) {
     if (file.empty()) return ShippedClockList();
     std::string text;
     if (file == "-") {
-        text = ReadAll(stdin, file);
+        text = ReadList(STDIN_FILENO, file);
     } else {
-        std::FILE* in = std::fopen(file.c_str(), "rb");
-        if (!in) throw RunError(SystemError(EscapeForMessage(file), errno));
+        const int fd = OpenForReading(file);
+        if (fd < 0) throw RunError(SystemError(EscapeForMessage(file), errno));
         try {
-            text = ReadAll(in, file);
+            text = ReadList(fd, file);
         } catch (...) {
-            std::fclose(in);
+            close(fd);
             throw;
         }
-        std::fclose(in);
+        close(fd);
     }
     const auto parsed = ParseClockList(text);
     if (const auto* e = std::get_if<ClockListError>(&parsed)) {

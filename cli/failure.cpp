@@ -84,10 +84,8 @@ void SuggestHelp() { Report(Text(N_("Try 'tirvalo-cli --help' for more informati
 
 int ReportFailure(bool json, const ErrorReport& r) {
     if (json) {
-        std::string out;
-        JsonWriter w(out);
-        WriteFailureJson(w, FailureOf(r));
-        std::cout << out << '\n';
+        const Failure f = FailureOf(r);
+        std::cout << output::FailureJson(f.kind, f.message);
     }
     Report(TextOf(r).Local());
     if (!IsUsageError(r.Kind)) return 1;

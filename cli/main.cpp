@@ -1,11 +1,9 @@
 // tirvalo-cli: the controller bytes from a shell, a build or a batch.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -16,12 +14,15 @@
 #include "checked_output.h"
 #include "command_line.h"
 #include "decode_bytes.h"
+#include "line_reader.h"
 #include "errors.h"
 #include "evaluation.h"
 #include "failure.h"
 #include "messages.h"
 #include "number_text.h"
 #include "plan_args.h"
+#include "platform/decimal_symbol.h"
+#include "platform/standard_streams.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
 #include "single_extras.h"
@@ -34,13 +35,7 @@ namespace {
 
 // Results on standard output are written with the decimal symbol of the
 // user's locale, as the window writes them; JSON always with the full stop.
-tirvalo::NumberStyle LocaleStyle() {
-    std::setlocale(LC_NUMERIC, "");
-    const char* point = std::localeconv()->decimal_point;
-    const std::string separator = point && *point ? point : ".";
-    std::setlocale(LC_NUMERIC, "C");
-    return tirvalo::NumberStyle(separator);
-}
+tirvalo::NumberStyle LocaleStyle() { return tirvalo::NumberStyle(UserDecimalSymbol()); }
 
 // What was asked for on the command line, whatever the mode: JSON under
 // --json, the window's texts otherwise.
@@ -96,7 +91,7 @@ int Batch(const std::string& file, bool strict) {
     if (file.empty()) throw UsageError(Text(N_("the name of the --batch file is empty (- for standard input)")));
     if (file == "-") return RunBatch({STDIN_FILENO, 0, "-"}, std::cout, strict) ? 0 : 1;
     const std::string name = tirvalo::EscapeForMessage(file);
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(file);
     if (fd < 0) throw RunError(SystemError(name, errno));
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -203,17 +198,6 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
     return RunGuarded(out.json, [&] { return Single(o, out); });
 }
 
-// A closed standard output would be taken by the next file opened; held by
-// a descriptor that cannot be written, so writing fails as it should.
-void HoldStandardOutput() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
-    const int fd = open("/dev/null", O_RDONLY);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        dup2(fd, STDOUT_FILENO);
-        close(fd);
-    }
-}
-
 // Whether everything written reached standard output; reported if not.
 bool OutputWritten(CheckedOutput& output) {
     std::cout.flush();
@@ -268,7 +252,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    HoldStandardOutput();
+    PrepareStandardStreams();
     CheckedOutput output(STDOUT_FILENO);
     std::cout.rdbuf(&output);
     int code;

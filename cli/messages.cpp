@@ -1,46 +1,16 @@
 #include "messages.h"
 
-#include <libintl.h>
-#include <unistd.h>
-
-#include <climits>
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "platform/catalogue.h"
+#include "platform/system_error.h"
+
 namespace tirvalo::cli {
-namespace {
 
-const char kDomain[] = "tirvalo-cli";
+void InitMessages() { OpenCatalogue("tirvalo-cli"); }
 
-// Where the catalogues are: beside the program first, so that a build tree
-// and any installed prefix find their own.
-std::string LocaleDir() {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n > 0) {
-        std::string dir(path, static_cast<size_t>(n));
-        dir.erase(dir.rfind('/') + 1);
-        const std::string beside = dir + "../share/locale";
-        if (access(beside.c_str(), R_OK) == 0) return beside;
-    }
-    return TIRVALO_LOCALEDIR;
-}
-
-}  // namespace
-
-void InitMessages() {
-    std::setlocale(LC_ALL, "");
-    // Numbers are read and written by the program's own rules, never by the
-    // C library's locale.
-    std::setlocale(LC_NUMERIC, "C");
-    bindtextdomain(kDomain, LocaleDir().c_str());
-    bind_textdomain_codeset(kDomain, "UTF-8");
-    textdomain(kDomain);
-}
-
-const char* Tr(const char* english) { return dgettext(kDomain, english); }
+const char* Tr(const char* english) { return LookUp(english); }
 
 std::string Fill(const std::string& format, const std::vector<std::string>& args) {
     std::string out;
@@ -81,8 +51,7 @@ bool MatchForm(const std::string& form, const std::string& text, std::vector<std
 }
 
 Text SystemError(const std::string& what, int error) {
-    const char* english = strerrordesc_np(error);
-    return Text(N_("%1: %2"), {what, english ? english : "unknown error"}, {what, std::strerror(error)});
+    return Text(N_("%1: %2"), {what, EnglishSystemError(error)}, {what, LocalSystemError(error)});
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Texts for a person: English in the program and the JSON, the user's
-// language (GNU gettext) on standard error and in the help.
+// language (GNU gettext, or the catalogue in the program where the system
+// has none: platform/catalogue.h) on standard error and in the help.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,8 +11,8 @@ namespace tirvalo::cli {
 // Marks a text for translation where it is written; translated where shown.
 #define N_(text) text
 
-// The user's locale for messages, its catalogue beside the program
-// (../share/locale) or where it was installed.
+// The user's locale for messages; with gettext its catalogue beside the
+// program (../share/locale) or where it was installed.
 void InitMessages();
 
 // The translation of an English text, or the text itself.

@@ -35,6 +35,18 @@ Given ReadGivenWords(const std::vector<std::string>& words, UnitKind kind, const
     return ReadGiven(joined[0], kind);
 }
 
+double ReadPpm(const std::string& text) {
+    // "50ppm", "50 PPM": the unit the option is in may be written after it.
+    std::string number = text;
+    while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) number.pop_back();
+    if (number.size() >= 3) {
+        std::string end = number.substr(number.size() - 3);
+        for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (end == "ppm") number.erase(number.size() - 3);
+    }
+    return ReadPlainNumber(number);
+}
+
 double ReadPlainNumber(const std::string& text) {
     const auto read = ReadNumberEitherSeparator(text);
     if (const auto* e = std::get_if<ErrorReport>(&read)) throw InputError(*e);

@@ -1,18 +1,11 @@
 #include "plan_output.h"
 
-#include <clocale>
-
 #include "byte_texts.h"
+#include "platform/decimal_symbol.h"
 
 namespace tirvalo::cli {
 
-NumberStyle LocaleNumberStyle() {
-    std::setlocale(LC_NUMERIC, "");
-    const char* point = std::localeconv()->decimal_point;
-    const NumberStyle style(point && *point ? point : ".");
-    std::setlocale(LC_NUMERIC, "C");
-    return style;
-}
+NumberStyle LocaleNumberStyle() { return NumberStyle(UserDecimalSymbol()); }
 
 std::string Inputs::InputMember() const {
     std::string out;

@@ -52,7 +52,7 @@ void TextBound(TextTable& t, const char* name, const ToleranceBound& b, const Nu
 
 int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
     const GivenCase g = EvaluateGiven(a.quantities, a.erase, a.write, "CLOCK PERIOD DURATION");
-    const double ppm = ReadPlainNumber(a.ppm);
+    const double ppm = ReadPpm(a.ppm);
     const auto band = ToleranceFor(g.Case.Input, ppm);
     if (const auto* e = std::get_if<ErrorReport>(&band)) throw InputError(*e);
     const ToleranceBand& b = std::get<ToleranceBand>(band);
