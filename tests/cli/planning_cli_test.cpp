@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -129,8 +130,8 @@ TEST(PlanningCli, Invocations) {
         // tolerance: the band
         {"tolerance --ppm 50 4МГц 1000мкс 250мкс", "", "Период: от 999.950002499875 мкc до 1000.05000250013 мкc", "",
          0},
-        {"tolerance --ppm 50ppm 4МГц 1000мкс 250мкс", "", "Период: от 999.950002499875 мкc до 1000.05000250013 мкc",
-         "", 0},
+        {"tolerance --ppm 50ppm 4МГц 1000мкс 250мкс", "", "Период: от 999.950002499875 мкc до 1000.05000250013 мкc", "",
+         0},
         {"tolerance --ppm '50 PPM' 4МГц 1000мкс 250мкс", "", "Период: от 999.950002499875 мкc", "", 0},
         {"tolerance --ppm 1000000 4МГц 1000мкс 250мкс", "", "", "tirvalo-cli: ", 2},
         {"tolerance --ppm x 4МГц 1000мкс 250мкс", "", "", "'x' is not a valid", 1},
@@ -373,5 +374,37 @@ TEST(PlanningCli, CaseJsonIsTheProgramsLine) {
         if (t.Erase) args += " --erase";
         if (t.Write) args += " --write";
         EXPECT_EQ(Invoke(args).out, tirvalo::output::CaseJson(tirvalo::EvaluateTexts(t), t, true));
+    }
+}
+
+// A pulse longer than its period (200 мкс in 100 мкс) warns in every
+// planning output and format: JSON kinds, the CSV column, the text's marks
+// or lines.
+TEST(PlanningCli, WarningsGoWithEveryAnswer) {
+    const struct {
+        const char* args;
+        const char* csv;   // "" where the command writes no CSV
+        const char* text;  // the mark in a row, or the warning's line
+    } cases[] = {
+        {"sweep 4МГц --period 100мкс 100мкс 1мкс --duration 200мкс",
+         "sweep 4МГц --period 100мкс 100мкс 1мкс --duration 200мкс --csv", "импульс не короче периода"},
+        {"crystals --clocks - 100мкс 200мкс", "crystals --csv --clocks - 100мкс 200мкс", "импульс не короче периода"},
+        {"tolerance --ppm 50 4МГц 100мкс 200мкс", "", "Внимание на нижней границе: "},
+        {"calibrate --measured 100мкс 4МГц 100мкс 200мкс", "", "Внимание: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome j = Invoke(std::string("--json ") + c.args, "4МГц\n");
+        EXPECT_NE(j.out.find(R"({"kind":"DurationNotShorter","message":")"), std::string::npos) << j.out;
+        const Outcome t = Invoke(c.args, "4МГц\n");
+        EXPECT_NE(t.out.find(c.text), std::string::npos) << t.out;
+        if (*c.csv) {
+            const auto records = CsvRecords(Invoke(c.csv, "4МГц\n").out);
+            ASSERT_GE(records.size(), 2u);
+            const auto& header = records[0];
+            const size_t at = std::find(header.begin(), header.end(), "warnings") - header.begin();
+            ASSERT_LT(at, header.size());
+            EXPECT_NE(records[1][at].find("DurationNotShorter"), std::string::npos) << records[1][at];
+        }
     }
 }
