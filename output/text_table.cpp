@@ -28,8 +28,17 @@ void TextTable::Header() {
 void TextTable::Cell(std::string_view text) {
     const Column& column = columns_[std::min(next_, columns_.size() - 1)];
     if (next_ > 0) out_ += "  ";
-    const fmt::string_view cell(text.data(), text.size());
     const int width = std::max(column.width, 0);
+    // Plain ASCII, most cells of every table: each byte is a code point.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const size_t fill = text.size() < size_t(width) ? size_t(width) - text.size() : 0;
+        if (column.right) out_.append(fill, ' ');
+        out_.append(text);
+        if (!column.right) out_.append(fill, ' ');
+        ++next_;
+        return;
+    }
+    const fmt::string_view cell(text.data(), text.size());
     if (column.right)
         fmt::format_to(std::back_inserter(out_), FMT_COMPILE("{:>{}}"), cell, width);
     else
