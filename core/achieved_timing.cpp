@@ -89,10 +89,14 @@ const char* WarningKind(Warning warning) {
 
 std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D) {
     const AchievedTiming a = Achieve(c, F);
+    return WarningsFor(c, F, T, D, a, IsEncodable(c) ? NearestCounts(F, T, D, c.Prescaler) : c);
+}
+
+std::vector<Warning> WarningsFor(const Counts& c, double F, double T, double D, const AchievedTiming& a,
+                                 const Counts& nearest) {
     const Extended periodStep = PeriodCycles(c, 0) / F, durationStep = static_cast<Extended>(c.Prescaler) / F;
     std::vector<Warning> warnings;
     if (IsEncodable(c)) {
-        const Counts nearest = NearestCounts(F, T, D, c.Prescaler);
         // One step only: bytes from elsewhere that miss by more are the
         // other warnings' business.
         if ((std::abs(nearest.Period - c.Period) == 1 && PeriodAt(c, nearest.Period, F) == T) ||

@@ -74,5 +74,10 @@ const char* WarningKind(Warning warning);
 // duration equals D exactly. At 4 МГц: a period of 249 мкс (N 247 where 248
 // makes it exactly), a duration of 249 мкс at P 4 (W 248 where 249 does).
 std::vector<Warning> WarningsFor(const Counts& counts, double F, double T, double D);
+// The same with Achieve(counts, F) and NearestCounts(F, T, D, P) already
+// formed (P the counts' prescaler), so that a caller that has them does not
+// form them again.
+std::vector<Warning> WarningsFor(const Counts& counts, double F, double T, double D, const AchievedTiming& achieved,
+                                 const Counts& nearest);
 
 }  // namespace tirvalo

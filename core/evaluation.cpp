@@ -59,7 +59,8 @@ Deviations ShownOf(const Deviations& exact, const AchievedTiming& a, const Wante
     return d;
 }
 
-BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedValues& w) {
+BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedValues& w,
+                               const std::optional<Counts>& nearest = std::nullopt) {
     // Throws where a value is beyond the double range; the callers report it.
     BytesOutcome o;
     o.Settings = s;
@@ -68,23 +69,25 @@ BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedVal
     o.Achieved = Achieve(o.Count, F);
     o.Exact = DeviationsOf(o.Achieved, w);
     o.Shown = ShownOf(o.Exact, o.Achieved, w);
-    o.Warnings = WarningsFor(o.Count, F, w.Period, w.Duration);
+    o.Warnings = nearest ? WarningsFor(o.Count, F, w.Period, w.Duration, o.Achieved, *nearest)
+                         : WarningsFor(o.Count, F, w.Period, w.Duration);
     return o;
 }
 
 CaseResult ResultOf(const TimerSettings& settings, const CaseInput& in) {
     CaseResult r;
     r.Wanted = WantedOf(in.T, in.D, in.WantedFrequency);
-    r.Calculated = OutcomeOfSettings(settings, in.F, r.Wanted);
+    // Formed once: the nearest bytes, and what both warnings compare with.
+    const Counts nearestCounts = NearestCounts(in.F, in.T, in.D, settings.Prescaler);
+    r.Calculated = OutcomeOfSettings(settings, in.F, r.Wanted, nearestCounts);
     r.PeriodNeighbours = PeriodNeighbours(r.Calculated.Count, in.F);
     r.DurationNeighbours = DurationNeighbours(r.Calculated.Count, in.F);
     TimerSettings nearest = settings;
-    const ControllerBytes bytes =
-        EncodeControllerData(NearestCounts(in.F, in.T, in.D, settings.Prescaler), in.Erase, in.Write);
+    const ControllerBytes bytes = EncodeControllerData(nearestCounts, in.Erase, in.Write);
     nearest.ControlByte = bytes[0];
     nearest.PeriodByte = bytes[1];
     nearest.DurationByte = bytes[2];
-    r.Nearest = OutcomeOfSettings(nearest, in.F, r.Wanted);
+    r.Nearest = OutcomeOfSettings(nearest, in.F, r.Wanted, nearestCounts);
     r.NearestSame = r.Nearest.Bytes == r.Calculated.Bytes;
     r.Warnings = r.Calculated.Warnings;
     return r;
