@@ -11,8 +11,8 @@
 #include "byte_texts.h"
 #include "case_texts.h"
 #include "crystal_search.h"
-#include "line_reader.h"
 #include "csv_flags.h"
+#include "line_reader.h"
 #include "messages.h"
 #include "plan_args.h"
 #include "quoted_text.h"
@@ -41,9 +41,9 @@ std::string ReadList(int fd, const std::string& name) {
         if (got == LineReader::Got::End) return text;
         if (got == LineReader::Got::Failed) throw RunError(SystemError(EscapeForMessage(name), reader.Error()));
         if (got == LineReader::Got::TooLong)
-            throw UsageError(Text(N_("%1:%2: the line is more than %3 bytes long: %4"),
-                                  {EscapeForMessage(name), std::to_string(number), std::to_string(kMaxLineBytes),
-                                   QuoteStart(line)}));
+            throw UsageError(Text(
+                N_("%1:%2: the line is more than %3 bytes long: %4"),
+                {EscapeForMessage(name), std::to_string(number), std::to_string(kMaxLineBytes), QuoteStart(line)}));
         text += line;
         text += '\n';
     }
