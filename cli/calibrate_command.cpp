@@ -73,16 +73,15 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         w.BeginObject();
         w.Key("real_clock");
         w.Number(c.RealClock);
-        if (corrected && advised) {
-            WriteBytesMember(w, advised->At.Bytes);
-            w.Key("prescaler");
-            w.Integer(advised->At.Settings.Prescaler);
-            WriteAchievedMember(w, advised->At);
+        for (Candidate which : {Candidate::Loaded, Candidate::Nearest, Candidate::Calculated})
+            if (const CalibrationCandidate* candidate = c.CandidateFor(which))
+                output::WriteCandidateMember(w, CandidateName(which), candidate->At);
+        if (advised) {
             w.Key("advice");
             w.String(CandidateName(*c.Advice));
-        } else {
-            WriteErrorMember(w, *c.Corrected.Error());
+            WriteBytesMember(w, advised->At.Bytes);
         }
+        if (!corrected) WriteErrorMember(w, *c.Corrected.Error());
         WriteInputs(w, inputs);
         w.EndObject();
         buffer += '\n';
@@ -93,20 +92,30 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         if (c.ClockError.Relative)
             buffer += " (" + FormatRough(*c.ClockError.Relative * Extended(1000000), style) + " ppm)";
         buffer += "\n";
-        if (const auto* now = std::get_if<BytesOutcome>(&c.Loaded)) {
+        if (const CalibrationCandidate* now = c.CandidateFor(Candidate::Loaded)) {
             buffer += "Сейчас генератор даёт:\n";
-            Timing(buffer, *now, style);
+            Timing(buffer, now->At, style);
         }
-        if (corrected && advised) {
+        if (const CalibrationCandidate* nearest = c.CandidateFor(Candidate::Nearest)) {
+            buffer += "Ближайшие байты при этой частоте: " + BytesAsHex(nearest->At.Bytes) + ", " +
+                      PrescalerText(nearest->At.Settings.Prescaler) + "\n";
+            Timing(buffer, nearest->At, style);
+        }
+        if (const CalibrationCandidate* calculated = c.CandidateFor(Candidate::Calculated)) {
+            buffer += "Рассчитанные байты при этой частоте: " + BytesAsHex(calculated->At.Bytes) + ", " +
+                      PrescalerText(calculated->At.Settings.Prescaler) + "\n";
+            Timing(buffer, calculated->At, style);
+        } else if (!corrected) {
+            buffer += "Рассчитанные байты при этой частоте: нет\n" + c.Corrected.Error()->Message;
+            if (buffer.back() != '\n') buffer += '\n';
+        }
+        if (advised) {
             const BytesOutcome& o = advised->At;
             buffer += "Предделитель: " + PrescalerText(o.Settings.Prescaler) + "\n";
             buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) +
                       (o.Bytes == loaded.Calculated.Bytes ? " (те же)" : "") + "\n";
-            if (c.Advice == Candidate::Loaded) buffer += std::string(kLoadedAlreadyNearest) + "\n";
-            Timing(buffer, o, style);
-        } else {
-            buffer += "Исправленные байты: нет\n" + c.Corrected.Error()->Message;
-            if (buffer.back() != '\n') buffer += '\n';
+            if (*c.Advice == Candidate::Loaded) buffer += std::string(kLoadedAlreadyNearest) + "\n";
+            for (Warning w : o.Warnings) buffer += std::string("Внимание: ") + WarningMessage(w) + "\n";
         }
     }
     if (!corrected) Report(c.Corrected.Error()->Message);

@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "csv_writer.h"
 #include "error_report.h"
 #include "evaluation.h"
-#include "json_writer.h"
 #include "number_text.h"
-#include "version.h"
+#include "writers.h"
 
 namespace tirvalo::cli {
 
@@ -52,19 +50,6 @@ private:
 };
 // Appends the input and version members to a row (after its last member).
 void WriteInputs(JsonWriter& w, const Inputs& inputs);
-
-// JSON: "bytes":[b1,b2,b3] and "achieved":{...} with the members of the
-// single case's achieved object, in its order.
-void WriteBytesMember(JsonWriter& w, const ControllerBytes& bytes);
-void WriteAchievedMember(JsonWriter& w, const BytesOutcome& o);
-void WriteErrorMember(JsonWriter& w, const ErrorReport& e);
-void WriteErrorMember(JsonWriter& w, std::string_view kind, std::string_view message);
-
-// CSV: the achieved columns' names and values (empty where there are none).
-void AchievedCsvHeader(CsvWriter& w);
-void AchievedCsv(CsvWriter& w, const BytesOutcome& o);
-void NoAchievedCsv(CsvWriter& w);
-void BytesCsv(CsvWriter& w, const ControllerBytes& bytes);
 
 // Texts for a person in the style given.
 std::string TimeWithUnit(double seconds, const NumberStyle& style);

@@ -6,9 +6,9 @@
 #   arm64  Debian's cross compiler; the core tests under qemu, and the
 #          command line's invocation tests (built for this machine) running
 #          the arm64 tirvalo-cli under qemu
-#   wasm   Debian's emscripten; the core tests under node (its libc++ has no
-#          floating-point to_chars and its libc no strerrordesc_np, which
-#          tirvalo-cli needs, so the command line is not built there)
+#   wasm   Debian's emscripten; the core tests under node, and the command
+#          line's invocation tests running the WebAssembly tirvalo-cli under
+#          node (built without gettext: its catalogue is compiled in)
 # Installs what it needs from Debian; googletest is built from its sources
 # for each target. Usage: tools/cross.sh [soft] [arm64] [wasm] (all three
 # when none is named).
@@ -44,6 +44,7 @@ target_prefix() {
   mkdir -p "$prefix/include" "$prefix/share/cmake"
   ln -sfn /usr/include/CLI "$prefix/include/CLI"
   ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
+  ln -sfn /usr/include/fmt "$prefix/include/fmt"
   for package in CLI11 nlohmann_json; do
     rm -rf "$prefix/share/cmake/$package"
     cp -r "/usr/share/cmake/$package" "$prefix/share/cmake/"
@@ -106,10 +107,16 @@ EOF
       # which node refuses for a path.
       "${emscripten[@]}" cmake -S . -B build-wasm "${core_flags[@]}" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DCMAKE_CXX_FLAGS="-isystem $prefix/include -fexceptions" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-isystem $prefix/include -fexceptions" \
         -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1" >/dev/null
-      cmake --build build-wasm -j"$jobs" --target core_tests >/dev/null
+      cmake --build build-wasm -j"$jobs" --target "${cross_targets[@]}" >/dev/null
       node build-wasm/tests/core_tests.js --gtest_brief=1
+      cat >build-wasm/tirvalo-cli-node <<EOF
+#!/bin/sh
+exec node '$root/build-wasm/cli/tirvalo-cli.js' "\$@"
+EOF
+      chmod +x build-wasm/tirvalo-cli-node
+      invocations_against "$root/build-wasm/tirvalo-cli-node"
       ;;
     *)
       echo "unknown stage: $stage" >&2

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -82,24 +83,36 @@ TEST(TirvaloCli, Invocations) {
         {"--c 4МГц 1000мкс 250мкс", "", "{0x24, 0xF9, 0x3E}  /* 4 МГц, 1000 мкс, 250 мкс */\n", "", 0},
         {"--erase --write --c 20МГц 100мкс 10мкс", "",
          "{0xE4, 0x7C, 0x0C}  /* 20 МГц, 100 мкс, 10 мкс, erase, write */\n", "", 0},
-        {"0МГц 1000мкс 250мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?\nПо твоему", 1},
+        {"0МГц 1000мкс 250мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?\ntirvalo-cli: По твоему", 1},
         {"16384Гц 1с 0,5с", "", "", "tirvalo-cli: Период больше максимально возможного,\n", 1},
         {"4МГц 1мс 2мс", "", "", "tirvalo-cli: Длительность больше максимально возможной,\n", 1},
         {"4МГц -1мс 2мс", "", "", "tirvalo-cli: Частота, период и длительность\n", 1},
         {"4МГц 1,,5мс 2мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
         {"4МГц 1,000.5мкс 2мс", "", "", "tirvalo-cli: '1,000.5' is not a valid floating point value\n", 1},
-        // The window's order: the zero clock before the period's number, the
+        // The one order of every mode: the three units first, then the
+        // window's order: the zero clock before the period's number, the
         // clock's scaling before the period's text.
         {"0МГц 1e400мкс 1мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
-        {"0Мгн 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"0Мгн 1x 1y", "", "", "tirvalo-cli: '0Мгн': unknown unit 'Мгн'", 2},
         {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
-        {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
+        {"4МГц 1,,5мс 2Мсх", "", "", "tirvalo-cli: '2Мсх': unknown unit 'Мсх'", 2},
+        // Units in any case, where no other unit is meant.
+        {"4mhz 1000USEC 250Us", "", kOverview, "", 0},
+        {"4 MHZ 1 MS 0.25 msec", "", kOverview, "", 0},
+        {"4000 KHz 0.001 sec 250 us", "", kOverview, "", 0},
+        {"--json 1,,5МГц 1мс 1zz", "", "{\"error\":{\"kind\":\"UnknownUnit\"", "tirvalo-cli: '1zz': unknown unit 'zz'", 2},
+        {"4 1000мкс 250мкс", "", "", "tirvalo-cli: '4': no unit; accepted units: ", 2},
+        // A word with a letter first is a quantity of its own once the one
+        // before has its unit.
+        {"4MHz 1ms abc", "", "", "tirvalo-cli: 'abc': unknown unit 'abc'", 2},
+        {"4 MHz 1 ms 250 us", "", kOverview, "", 0},
         {"4МГц 1мс 2мкн", "", "", "tirvalo-cli: '2мкн': unknown unit 'мкн'", 2},
-        {"'' 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
+        {"МГц 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
+        {"'' 1мс 2мс", "", "", "tirvalo-cli: '': no unit", 2},
         {"4Мгн 1мс 2мс", "", "", "tirvalo-cli: '4Мгн': unknown unit 'Мгн'; accepted units: ", 2},
         {"4МГц 1мс 2", "", "", "tirvalo-cli: '2': no unit; accepted units: ", 2},
         {"4МГц 1мс 1мкс 2мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
-        {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\nTry", 2},
+        {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\ntirvalo-cli: Try", 2},
         {"4МГц 1мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
         {"decode 0x24 0xF9 0x3E", "", "Стереть EEPROM: нет\nЗаписать EEPROM: нет\nПредделитель: 1:4\n", "", 0},
         {"decode --clock 4МГц 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
@@ -108,7 +121,15 @@ TEST(TirvaloCli, Invocations) {
         {"decode 256 0 0", "", "", "tirvalo-cli: '256' is no byte", 2},
         {"decode --clock 0МГц 36 249 62", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
         {"decode --clock -4МГц 36 249 62", "", "", "tirvalo-cli: Частота, период и длительность", 1},
-        {"decode --clock 4мс 36 249 62", "", "", "tirvalo-cli: --clock needs a frequency unit", 2},
+        {"decode --clock 4мс 36 249 62", "", "", "tirvalo-cli: '4мс' needs a frequency unit", 2},
+        {"decode --clock 4 MHz 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
+        // The core's byte rule: decimal or 0x hex, nothing else.
+        {"decode 0x0F9 0 0", "", "", "tirvalo-cli: '0x0F9' is no byte", 2},
+        {"decode 0255 0 0", "", "", "tirvalo-cli: '0255' is no byte", 2},
+        {"decode +7 0 0", "", "", "tirvalo-cli: '+7' is no byte", 2},
+        {"decode 0x+24 0 0", "", "", "tirvalo-cli: '0x+24' is no byte", 2},
+        {"decode ' 36' '249 ' 62", "", "Стереть EEPROM: нет\n", "", 0},
+        {"decode F9 0 0", "", "", "tirvalo-cli: 'F9' is no byte: 0..255 or 0x00..0xFF; hex is written with 0x: 0xF9", 2},
         // What a mode does not use is refused, never dropped.
         {"4МГц decode 36 249 62", "", "", "tirvalo-cli: CLOCK PERIOD DURATION is not used with decode\n", 2},
         {"--erase decode 36 249 62", "", "", "tirvalo-cli: --erase is not used with decode\n", 2},
@@ -119,7 +140,21 @@ TEST(TirvaloCli, Invocations) {
         {"--batch .", "", "", "tirvalo-cli: .: Is a directory\n", 1},
         {"--batch ./no-such-file", "", "", "tirvalo-cli: ./no-such-file: No such file or directory\n", 1},
         {"--batch -", "4МГц; 1000мкс; 250мкс\n4МГц; 1мс; x\n\n1МГц; 500мкс; 13мкс; write\n",
-         "{\"achieved\":", "tirvalo-cli: -:2: 'x' is not a valid floating point value\n", 1},
+         "{\"achieved\":", "tirvalo-cli: -:2: 'x': unknown unit 'x'", 1},
+        {"--batch -", "4МГц; 1мс; 1,,5мкс\n", "{\"error\":", "tirvalo-cli: -:1: '1,,5' is not a valid floating point value\n", 1},
+        {"--batch ''", "", "", "tirvalo-cli: the name of the --batch file is empty", 2},
+        // --json is read by the parser: its value counts, not its spelling.
+        {"--json=true 4МГц 1000мкс 250мкс", "", "{\"achieved\":", "", 0},
+        {"--json=1 4МГц 1000мкс 250мкс", "", "{\"achieved\":", "", 0},
+        {"--json=false 4МГц 1000мкс 250мкс", "", kOverview, "", 0},
+        // Warnings: beside the bytes of --c, an error under --strict.
+        {"--c 4МГц 0мкс 0мкс", "", "{0x00, 0xFF, 0x00}", "tirvalo-cli: warning: the duration is zero", 0},
+        {"--strict --c 4МГц 0мкс 0мкс", "", "{0x00, 0xFF, 0x00}", "tirvalo-cli: warning: the duration is zero", 1},
+        {"--strict 4МГц 0мкс 0мкс", "", "Предделитель: 1:1", "tirvalo-cli: --strict: the case has warnings\n", 1},
+        {"--strict 4МГц 1000мкс 250мкс", "", kOverview, "", 0},
+        {"--strict --batch -", "4МГц; 0мкс; 0мкс\n", "{\"achieved\":", "tirvalo-cli: -:1: warning: ", 1},
+        {"--batch -", "4МГц; 0мкс; 0мкс\n", "{\"achieved\":", "", 0},
+        {"--strict decode 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
         {"--version", "", "tirvalo-cli " TIRVALO_VERSION "\n", "", 0},
     };
     for (const auto& c : cases) {
@@ -165,7 +200,7 @@ TEST(TirvaloCli, JsonReadsBackAndErrorsAreObjects) {
     while (std::getline(lines, line)) rows.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1]["line"], 2);
-    EXPECT_EQ(rows[1]["error"]["kind"], "ConvertError");
+    EXPECT_EQ(rows[1]["error"]["kind"], "UnknownUnit");
     EXPECT_EQ(rows[2]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
 }
 
@@ -239,7 +274,12 @@ TEST(TirvaloCli, JsonForEveryOutcome) {
         {"--json --bogus 4МГц 1мс 1мс", "UsageError", 2},
         {"--json --c 4МГц 1мс 1мс", "UsageError", 2},
         {"--json 4МГц 1,,5мс 1мс", "ConvertError", 1},
-        {"--json '' 1мс 1мс", "EmptyClock", 1},
+        {"--json МГц 1мс 1мс", "EmptyClock", 1},
+        {"--json '' 1мс 1мс", "MissingUnit", 2},
+        {"--json 4мс 1мс 1мс", "WrongUnitKind", 2},
+        {"--json decode 0x0F9 1 2", "BadByte", 2},
+        {"--json --batch ''", "UsageError", 2},
+        {"--bogus --json 4МГц 1мс 1мс", "UsageError", 2},
         {"--json decode 36 249 62", "", 0},
         {"decode --json --clock 4МГц 36 249 62", "", 0},
         {"--json decode 0x0C 0 0", "PrescalerCode11", 1},
@@ -306,18 +346,30 @@ TEST(TirvaloCli, Locales) {
         const char* ru;
         const char* c;
     } errors[] = {
-        {"--bogus", "tirvalo-cli: Лишний аргумент: --bogus\nПодробнее: «tirvalo-cli --help».\n",
+        {"--bogus", "tirvalo-cli: Лишний аргумент: --bogus\ntirvalo-cli: Подробнее: «tirvalo-cli --help».\n",
          "tirvalo-cli: The following argument was not expected: --bogus\n"
-         "Try 'tirvalo-cli --help' for more information.\n"},
+         "tirvalo-cli: Try 'tirvalo-cli --help' for more information.\n"},
         {"--json --c 4МГц 1мс 1мс", "tirvalo-cli: --json нельзя указывать вместе с --c\n",
          "tirvalo-cli: --json excludes --c\n"},
         {"4МГц 1мс 2мкн", "tirvalo-cli: «2мкн»: неизвестная единица «мкн»; единицы: мкс",
          "tirvalo-cli: '2мкн': unknown unit 'мкн'; accepted units: мкс"},
-        {"4мс 1мс 1мс", "tirvalo-cli: тактовая частота «4мс»: нужна единица частоты\n",
-         "tirvalo-cli: clock '4мс' needs a frequency unit\n"},
+        {"4мс 1мс 1мс", "tirvalo-cli: «4мс»: нужна единица частоты (МГц, кГц, Гц)\n",
+         "tirvalo-cli: '4мс' needs a frequency unit (MHz, kHz, Hz)\n"},
+        {"4 1000мкс 250мкс", "tirvalo-cli: «4»: нет единицы; единицы: мкс",
+         "tirvalo-cli: '4': no unit; accepted units: мкс"},
+        {"--c 4МГц 0мкс 0мкс", "tirvalo-cli: предупреждение: Длительность равна нулю: импульсов не будет\n",
+         "tirvalo-cli: warning: the duration is zero: there will be no pulses\n"},
+        {"sweep 4МГц --period 1мкс 2мкс 0мкс --duration 0мкс", "tirvalo-cli: Шаг развёртки должен быть больше нуля\n",
+         "tirvalo-cli: the sweep's step must be above zero\n"},
         {"--erase decode 1 2 3", "tirvalo-cli: --erase не используется с decode\n",
          "tirvalo-cli: --erase is not used with decode\n"},
         {"--batch .", "tirvalo-cli: .: Это каталог\n", "tirvalo-cli: .: Is a directory\n"},
+        // The parser's own messages.
+        {"sweep 4МГц --period 1мкс 2мкс --duration 1мкс", "tirvalo-cli: --period: нужно не меньше 3, получено 2\n",
+         "tirvalo-cli: --period: At least 3 required but received 2\n"},
+        {"crystals", "tirvalo-cli: требуется ВЕЛИЧИНА\n", "tirvalo-cli: QUANTITY is required\n"},
+        {"--erase=maybe 4МГц 1мс 1мс", "tirvalo-cli: не удалось прочитать: --erase = maybe\n",
+         "tirvalo-cli: Could not convert: --erase = maybe\n"},
         // The window's own texts stay as they are.
         {"0МГц 1мс 1мс", "tirvalo-cli: Ну и что ты хочешь увидеть?\n", "tirvalo-cli: Ну и что ты хочешь увидеть?\n"},
         {"4МГц 1,,5мс 1мс", "tirvalo-cli: '1,,5' is not a valid floating point value\n",
@@ -348,6 +400,20 @@ TEST(TirvaloCli, Locales) {
     EXPECT_NE(Invoke("--json 32,768кГц 3мс 1мс", "", "", ru).out.find("[\"30.517578125\",\"мкc\"]"), std::string::npos);
 }
 
+// Standard input that cannot be read is an error of the run, as a file's.
+TEST(TirvaloCli, BatchFromStandardInputThatCannotBeRead) {
+    for (const char* redirect : {"<&-", "< /"}) {
+        SCOPED_TRACE(redirect);
+        const std::string err = ::testing::TempDir() + "cli_stdin_" + std::to_string(getpid());
+        const std::string command =
+            std::string("LC_ALL=C '") + TIRVALO_CLI + "' --batch - " + redirect + " >/dev/null 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(Slurp(err).rfind("tirvalo-cli: -: ", 0), 0u) << Slurp(err);
+        std::remove(err.c_str());
+    }
+}
+
 // The program against the core, entered as the window takes it.
 TEST(TirvaloCli, SameBytesAsTheCore) {
     const struct {
@@ -376,4 +442,86 @@ TEST(TirvaloCli, SameBytesAsTheCore) {
         EXPECT_EQ(j["max_period"].get<double>(), core.MaxPeriod);
         EXPECT_EQ(j["duration_step"].get<double>(), core.DurationStep);
     }
+}
+
+// The same three texts give the same kind and the same message whichever
+// mode or subcommand reads them: the single case, a batch line, tolerance
+// and calibrate.
+TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
+    const struct {
+        const char *clock, *period, *duration, *kind;
+    } cases[] = {
+        {"1,,5МГц", "1мс", "1zz", "UnknownUnit"},
+        {"4", "1000мкс", "250мкс", "MissingUnit"},
+        {"4МГц", "1000мкс", "250", "MissingUnit"},
+        {"4мс", "1мс", "1мс", "WrongUnitKind"},
+        {"4МГц", "1мс", "1кГц", "WrongUnitKind"},
+        {"1,,5МГц", "1мс", "1мс", "ConvertError"},
+        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError"},
+        {"4МГц", "1мс", "x мкс", "ConvertError"},
+        {"4МГц", "1e400мкс", "1мкс", "OverflowError"},
+        {"0МГц", "1e400мкс", "1мкс", "ZeroClock"},
+        {"МГц", "1мс", "1мкс", "EmptyClock"},
+        {"4МГц", "-1мс", "1мкс", "NegativeValue"},
+        {"16384Гц", "1с", "0,5с", "PeriodTooLong"},
+        {"4МГц", "1мс", "2мс", "DurationTooLong"},
+    };
+    for (const auto& c : cases) {
+        const std::string texts =
+            std::string("'") + c.clock + "' '" + c.period + "' '" + c.duration + "'";
+        SCOPED_TRACE(texts);
+        const std::string line = std::string(c.clock) + "; " + c.period + "; " + c.duration + "\n";
+        const struct {
+            std::string args, input, where;  // where: what stands before the message on standard error
+        } modes[] = {
+            {"--json " + texts, "", ""},
+            {"--batch -", line, "-:1: "},
+            {"--json tolerance --ppm 1 " + texts, "", ""},
+            {"--json calibrate --measured 1000мкс " + texts, "", ""},
+        };
+        std::string message;
+        int code = -1;
+        for (const auto& m : modes) {
+            SCOPED_TRACE(m.args);
+            const Outcome r = Invoke(m.args, m.input);
+            const std::vector<nlohmann::json> rows = Rows(r.out);
+            ASSERT_EQ(rows.size(), 1u) << r.out;
+            EXPECT_EQ(rows[0]["error"]["kind"], c.kind);
+            const std::string got = rows[0]["error"]["message"];
+            if (message.empty()) message = got;
+            EXPECT_EQ(got, message);
+            // The first line of the message, after the program's name.
+            const std::string first = message.substr(0, message.find('\n'));
+            EXPECT_EQ(r.err.rfind("tirvalo-cli: " + m.where + first + "\n", 0), 0u) << r.err;
+            // A batch goes on after a bad line: exit 1 whatever the line's kind.
+            if (m.where.empty()) {
+                if (code < 0) code = r.code;
+                EXPECT_EQ(r.code, code);
+            }
+        }
+    }
+}
+
+// A line longer than 64 KiB is an error of its own, the lines after it go
+// on, and the message quotes only its start, with its length.
+TEST(TirvaloCli, OverlongLines) {
+    const std::string longLine = "4МГц; 1000мкс; " + std::string(100000, '7') + "мкс";
+    const Outcome batch = Invoke("--batch -", longLine + "\n4МГц; 1000мкс; 250мкс\n" + std::string(65536, ' ') + "\n");
+    EXPECT_EQ(batch.code, 1);
+    const std::vector<nlohmann::json> rows = Rows(batch.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["error"]["kind"], "LineTooLong");
+    EXPECT_EQ(rows[0]["line"], 1);
+    EXPECT_EQ(rows[1]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
+    EXPECT_EQ(batch.err.rfind("tirvalo-cli: -:1: the line is " + std::to_string(longLine.size()) +
+                                  " bytes long, more than 65536: '4МГц; 1000мкс; 777",
+                              0),
+              0u)
+        << batch.err.substr(0, 200);
+    EXPECT_LT(batch.err.size(), 300u);
+    // A list line that never ends is refused at once.
+    const Outcome list = Invoke("crystals --clocks /dev/zero 1000мкс 250мкс");
+    EXPECT_EQ(list.code, 2);
+    EXPECT_EQ(list.err.rfind("tirvalo-cli: /dev/zero:1: the line is more than 65536 bytes long: '\\x00", 0), 0u);
+    EXPECT_LT(list.err.size(), 600u);
 }

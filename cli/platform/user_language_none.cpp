@@ -1,0 +1,7 @@
+#include "user_language.h"
+
+namespace tirvalo::cli {
+
+std::string UserLanguage() { return ""; }
+
+}  // namespace tirvalo::cli

@@ -1,0 +1,7 @@
+#include "version.h"
+
+namespace tirvalo::output {
+
+const char* ProgramVersion() { return TIRVALO_VERSION; }
+
+}  // namespace tirvalo::output
