@@ -694,6 +694,36 @@ private slots:
         QCOMPARE(withoutWantedText(lines), withoutWantedText(expected));
     }
 
+    // «Сохранить CSV…» offers both styles: the spreadsheet's of the locale, the command line's.
+    void theCsvDialogOffersBothStyles_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("header");  // its start
+        QTest::addColumn<QString>("wanted");  // row 1's wanted value as written
+        QTest::newRow("for tables") << QString::fromUtf8("CSV для таблиц (*.csv)") << "row;wanted;" << "0,00025";
+        QTest::newRow("for programs") << QString::fromUtf8("CSV для программ, как tirvalo-cli --csv (*.csv)")
+                                      << "row,wanted," << "0.00025";
+    }
+    void theCsvDialogOffersBothStyles() {
+        QFETCH(QString, filter);
+        QFETCH(QString, header);
+        QFETCH(QString, wanted);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));  // a person's locale: ',' decimals
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        Retype(p->fromEdit, "250");
+        Retype(p->toEdit, "260");
+        Retype(p->stepEdit, "1");
+        QTemporaryDir dir;
+        QVERIFY(SaveThroughDialog(p->saveCsvButton, dir.path(), "s.csv", filter));
+        QTRY_COMPARE(p->sweepStatus->text(), QString::fromUtf8("Сохранено в «s.csv»."));
+        QLocale::setDefault(QLocale::c());
+        QFile file(dir.filePath("s.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        QVERIFY2(lines.value(0).startsWith(header), qPrintable(lines.value(0)));
+        QVERIFY2(lines.value(1).startsWith(QStringLiteral("0%1%2").arg(header[3], wanted)), qPrintable(lines.value(1)));
+    }
+
     void theCrystalRankingFollowsTheList() {
         QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

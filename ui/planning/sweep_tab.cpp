@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSettings>
 #include <QSplitter>
@@ -45,7 +46,8 @@ QString Rows(std::uint64_t n) {
 
 // Written whole or not at all: the file appears only once every row is in.
 // *reason: the system's words, empty (not null) where there are none.
-bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<bool>* cancel, QString* reason) {
+bool WriteCsvFile(const Sweep& sweep, const QString& path, const output::CsvStyle& style,
+                  const std::atomic<bool>* cancel, QString* reason) {
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
@@ -53,9 +55,9 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<boo
         std::ostringstream block;
         SweepCursor cursor(sweep, 0);
         SweepRow row;
-        block << SweepCsv::HeaderLine() << "\r\n";
+        block << SweepCsv::HeaderLine(style) << "\r\n";
         for (std::uint64_t k = 1; ok && cursor.Next(row); ++k) {
-            block << SweepCsv::RowLine(row) << "\r\n";
+            block << SweepCsv::RowLine(row, style) << "\r\n";
             if (k % 4096 == 0) {
                 if (cancel && cancel->load()) ok = false;
                 const std::string text = block.str();
@@ -403,16 +405,26 @@ void PlanningWindow::copySelectedRows() {
 bool PlanningWindow::saveCsv(const QString& path, QString* error) const {
     if (!sweepModel_->sweep()) return false;
     QString reason;
-    const bool ok = WriteCsvFile(*sweepModel_->sweep(), path, nullptr, &reason);
+    const bool ok = WriteCsvFile(*sweepModel_->sweep(), path, output::CsvStyle::Programs(), nullptr, &reason);
     if (!ok && error) *error = FailedSaveText(QFileInfo(path).fileName(), reason);
     return ok;
 }
 
 void PlanningWindow::saveCsvAsked() {
     if (!sweepModel_->sweep()) return;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить развёртку"),
-                                                      QStringLiteral("развёртка.csv"), QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty()) return;
+    // For a spreadsheet of this locale (its decimal symbol, then ';' where
+    // that is ','), or as the command line writes it for programs.
+    const QString forTables = QStringLiteral("CSV для таблиц (*.csv)");
+    const QString forPrograms = QStringLiteral("CSV для программ, как tirvalo-cli --csv (*.csv)");
+    QFileDialog dialog(this, QStringLiteral("Сохранить развёртку"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({forTables, forPrograms});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("развёртка.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const bool tables = dialog.selectedNameFilter() == forTables;
+    const std::string decimal = QLocale().decimalPoint().toStdString();
     // A long sweep takes a while: written off the window's thread.
     const QString name = QFileInfo(path).fileName();
     ShowStatus(sweepStatus, QStringLiteral("Сохраняется «%1»…").arg(name), false);
@@ -428,8 +440,9 @@ void PlanningWindow::saveCsvAsked() {
         saveCsvButton->setEnabled(sweepModel_->sweep().has_value());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([s = *sweepModel_->sweep(), path] {
+    watcher->setFuture(QtConcurrent::run([s = *sweepModel_->sweep(), path, tables, decimal] {
         QString reason;
-        return WriteCsvFile(s, path, nullptr, &reason) ? QString() : reason;
+        const output::CsvStyle style = tables ? output::CsvStyle::Spreadsheet(decimal) : output::CsvStyle::Programs();
+        return WriteCsvFile(s, path, style, nullptr, &reason) ? QString() : reason;
     }));
 }
