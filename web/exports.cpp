@@ -1,0 +1,95 @@
+// The functions the page calls. Each takes texts and gives a text, kept
+// until the next call; the page shows what they give and computes nothing
+// itself. Nothing throws out of them.
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "case_json_interim.h"
+#include "conversions.h"
+#include "number_text.h"
+#include "quantity_text.h"
+
+using namespace tirvalo;
+
+namespace {
+
+std::string result;
+
+const char* Give(std::string text) {
+    result = std::move(text);
+    return result.c_str();
+}
+
+// A text the page wrote is shown with the separator it was typed with: a
+// comma unless the user typed a point.
+NumberStyle StyleOf(const std::string& typed) {
+    return NumberStyle(typed.find('.') != std::string::npos && typed.find(',') == std::string::npos ? "." : ",");
+}
+
+const double* NumberOf(const std::string& text) {
+    static double value;
+    const auto read = ReadNumberEitherSeparator(text);
+    if (!std::holds_alternative<double>(read)) return nullptr;
+    value = std::get<double>(read);
+    return &value;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tv_case(const char* clock, const char* period, const char* duration, int erase,
+                                         int write) {
+    return Give(web::CaseJson({clock, period, duration, erase != 0, write != 0}));
+}
+
+// The other field's text and unit position as "text\tposition": the
+// frequency of a period (toFrequency) or the period of a frequency; empty
+// where nothing follows (an empty text, a zero, a text that is no number).
+EMSCRIPTEN_KEEPALIVE const char* tv_follow(int toFrequency, const char* numberText, int unit) {
+    const std::string text = numberText;
+    const double* value = NumberOf(text);
+    if (text.empty() || !value || *value == 0 || unit < 0 || unit > 2) return Give("");
+    try {
+        if (toFrequency) {
+            const Frequency f = PeriodToFrequency(*value, TimeUnitAt(unit));
+            return Give(FormatNumber(f.value, StyleOf(text)) + "\t" + std::to_string(static_cast<int>(f.unit)));
+        }
+        const Period p = FrequencyToPeriod(*value, FrequencyUnitAt(unit));
+        return Give(FormatNumber(p.value, StyleOf(text)) + "\t" + std::to_string(static_cast<int>(p.unit)));
+    } catch (...) {
+        return Give("");
+    }
+}
+
+// The duty ratio field's text, or empty where it has none.
+EMSCRIPTEN_KEEPALIVE const char* tv_duty(const char* periodText, int periodUnit, const char* durationText,
+                                         int durationUnit) {
+    const std::string period = periodText, duration = durationText;
+    if (period.empty() || duration.empty() || periodUnit < 0 || periodUnit > 2 || durationUnit < 0 || durationUnit > 2)
+        return Give("");
+    const double* t = NumberOf(period);
+    if (!t) return Give("");
+    const double tValue = *t;
+    const double* d = NumberOf(duration);
+    if (!d) return Give("");
+    try {
+        const auto ratio = ComputeDutyRatio(tValue, TimeUnitAt(periodUnit), *d, TimeUnitAt(durationUnit));
+        return Give(ratio ? FormatNumber(*ratio, StyleOf(period)) : "");
+    } catch (...) {
+        return Give("");
+    }
+}
+
+// A quantity text split for the fields: "number\tkind\tposition", kind 0
+// time, 1 frequency; "number\t\t" where its unit is missing or unknown.
+EMSCRIPTEN_KEEPALIVE const char* tv_split(const char* quantity) {
+    const QuantityParts parts = SplitQuantity(quantity);
+    if (!parts.Of) return Give(std::string(quantity) + "\t\t");
+    return Give(parts.NumberText + "\t" + (parts.Of->Kind == UnitKind::Time ? "0" : "1") + "\t" +
+                std::to_string(parts.Of->Position));
+}
+
+}  // extern "C"
