@@ -9,9 +9,9 @@
 
 #include "calculation.h"
 #include "case_json.h"
+#include "evaluation.h"
 #include "json_writer.h"
 #include "messages.h"
-#include "output.h"
 #include "quantity.h"
 #include "quoted_text.h"
 #include "row_sink.h"
@@ -73,23 +73,26 @@ private:
 
 }  // namespace
 
-std::string JsonLine(const nlohmann::json& j) {
-    // Replacing is only a safety net: every quoted text is printable already.
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
 namespace {
+
+using output::JsonWriter;
+
+void WriteFailureJson(JsonWriter& w, const Failure& f, long long line) {
+    output::WriteFailureJson(w, f.kind, f.message, line);
+}
 
 // Appends the row of a line that is no blank or comment; whether it failed.
 bool AppendRow(std::string& out, const std::string& trimmed, long long number, std::string& localMessage) {
     const size_t start = out.size();
     JsonWriter w(out);
     try {
-        const auto outcome = Calculate(CaseOf(trimmed));
+        const Case c = CaseOf(trimmed);
+        const auto outcome = Calculate(c);
         if (const auto* r = std::get_if<Result>(&outcome)) {
-            CaseJsonExtras extras;
+            const Evaluation e = Evaluate({r->F, r->T, r->D, c.erase, c.write});
+            output::CaseJsonExtras extras;
             extras.line = number;
-            WriteCaseJson(w, *r, extras);
+            output::WriteCaseJson(w, e.Input, *e.Result(), extras);
             return false;
         }
         const Failure& f = std::get<Failure>(outcome);

@@ -1,7 +1,6 @@
 #pragma once
 // Many cases, one a line: "clock; period or frequency; duration[; erase][; write]".
 #include <istream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,8 +26,5 @@ std::optional<Row> BatchRow(const std::string& line, long long number);
 // succeeded; throws RunError when the input cannot be read or the output
 // cannot be written.
 bool RunBatch(std::istream& in, std::ostream& out, long long size, const std::string& name);
-
-// One JSON object as a line, whatever its strings hold.
-std::string JsonLine(const nlohmann::json& j);
 
 }  // namespace tirvalo::cli

@@ -13,13 +13,14 @@
 
 #include "batch.h"
 #include "calculation.h"
+#include "case_json.h"
+#include "case_text.h"
 #include "checked_output.h"
 #include "command_line.h"
 #include "decode_bytes.h"
 #include "errors.h"
 #include "messages.h"
 #include "number_text.h"
-#include "output.h"
 #include "quantity.h"
 #include "quoted_text.h"
 #include "single_extras.h"
@@ -46,11 +47,11 @@ public:
     explicit Out(bool json) : json_(json) {}
     bool json() const { return json_; }
     void Failure(const tirvalo::cli::Failure& f) {
-        if (json_) std::cout << JsonLine(JsonFailure(f));
+        if (json_) std::cout << tirvalo::output::FailureJson(f.kind, f.message);
         Report(f.message);
     }
     void Problem(const char* kind, const tirvalo::cli::Problem& p) {
-        if (json_) std::cout << JsonLine(JsonFailure({kind, p.what()}));
+        if (json_) std::cout << tirvalo::output::FailureJson(kind, p.what());
         Report(p.Local());
     }
 
@@ -95,10 +96,10 @@ int Decode(const Options& o, Out& out) {
     const auto& d = std::get<tirvalo::DecodedBytes>(decoded);
     // Achieve may overflow: formed before anything is written.
     if (out.json()) {
-        const std::string line = JsonLine(JsonDecode(d, F));
+        const std::string line = tirvalo::output::DecodeJson(d, F);
         std::cout << line;
     } else {
-        const std::string text = DecodeReport(d, F, LocaleStyle());
+        const std::string text = tirvalo::output::DecodeReport(d, F, LocaleStyle());
         std::cout << text;
     }
     return 0;
@@ -136,7 +137,7 @@ int Single(const Options& o, Out& out) {
     } else {
         const tirvalo::NumberStyle style = LocaleStyle();
         text = o.c ? CInitializerWithInputs(result, c)
-                   : TextReport(result, style) + (o.nearest ? NearestReport(result, c, style) : "");
+                   : SingleTextReport(result, c, style) + (o.nearest ? NearestReport(result, c, style) : "");
     }
     std::cout << text;
     return 0;

@@ -2,6 +2,7 @@
 
 #include "byte_texts.h"
 #include "case_json.h"
+#include "case_text.h"
 #include "case_texts.h"
 #include "number_text.h"
 #include "plan_output.h"
@@ -9,48 +10,29 @@
 namespace tirvalo::cli {
 namespace {
 
-Inputs InputsOf(const Case& c) {
-    Inputs inputs("", c.erase, c.write);
-    inputs.Add("clock", SpacedText(c.clock));
-    inputs.Add("period", SpacedText(c.periodOrFrequency));
-    inputs.Add("duration", SpacedText(c.duration));
-    return inputs;
-}
-
-// The case as the core evaluates it, for the nearest bytes; none where it
-// gives none.
-std::optional<CaseResult> Evaluated(const Result& r, const Case& c) {
-    const Evaluation e = Evaluate({r.F, r.T, r.D, c.erase, c.write});
-    if (const CaseResult* result = e.Result()) return *result;
-    return std::nullopt;
-}
+// The case as the core evaluates it: the same figures the calculation gave.
+Evaluation Evaluated(const Result& r, const Case& c) { return Evaluate({r.F, r.T, r.D, c.erase, c.write}); }
 
 }  // namespace
 
 std::string SingleJsonLine(const Result& r, const Case& c, bool nearest) {
-    const std::string input = InputsOf(c).InputMember();
-    CaseJsonExtras extras;
-    extras.input = input;
-    extras.version = true;
-    std::optional<CaseResult> evaluated;
-    if (nearest) evaluated = Evaluated(r, c);
-    if (evaluated) {
-        extras.nearest = &evaluated->Nearest;
-        extras.nearestSame = evaluated->NearestSame;
-    }
-    std::string out;
-    JsonWriter w(out);
-    WriteCaseJson(w, r, extras);
-    return out + "\n";
+    return output::CaseJson(Evaluated(r, c), {c.clock, c.periodOrFrequency, c.duration, c.erase, c.write}, nearest);
+}
+
+std::string SingleTextReport(const Result& r, const Case& c, const NumberStyle& style) {
+    const Evaluation e = Evaluated(r, c);
+    return output::TextReport(e.Input, *e.Result(), style);
 }
 
 std::string NearestReport(const Result& r, const Case& c, const NumberStyle& style) {
-    const std::optional<CaseResult> e = Evaluated(r, c);
-    if (!e) return "";
-    std::string out = "Ближайшие байты: " + BytesAsHex(e->Nearest.Bytes) +
-                      (e->NearestSame ? " (те же)" : " (рассчитаны " + BytesAsHex(e->Calculated.Bytes) + ")") + "\n";
-    out += "Ближайший период: " + TimeWithUnit(e->Nearest.Achieved.Period, style) + "\n";
-    out += "Ближайшая длительность: " + TimeWithUnit(e->Nearest.Achieved.Duration, style) + "\n";
+    const Evaluation e = Evaluated(r, c);
+    const CaseResult* result = e.Result();
+    if (!result) return "";
+    std::string out =
+        "Ближайшие байты: " + BytesAsHex(result->Nearest.Bytes) +
+        (result->NearestSame ? " (те же)" : " (рассчитаны " + BytesAsHex(result->Calculated.Bytes) + ")") + "\n";
+    out += "Ближайший период: " + TimeWithUnit(result->Nearest.Achieved.Period, style) + "\n";
+    out += "Ближайшая длительность: " + TimeWithUnit(result->Nearest.Achieved.Duration, style) + "\n";
     return out;
 }
 

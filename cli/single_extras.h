@@ -13,6 +13,9 @@ namespace tirvalo::cli {
 // "nearest".
 std::string SingleJsonLine(const Result& r, const Case& c, bool nearest);
 
+// The window's texts of the case, its warnings included.
+std::string SingleTextReport(const Result& r, const Case& c, const NumberStyle& style);
+
 // "Ближайшие байты: 24 F9 3E (рассчитаны 24 F8 3E)" and the period and
 // duration they make, in the style given.
 std::string NearestReport(const Result& r, const Case& c, const NumberStyle& style);
