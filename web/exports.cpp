@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "case_json_interim.h"
+#include "case_json.h"
+#include "case_text.h"
 #include "conversions.h"
 #include "number_text.h"
 #include "quantity_text.h"
@@ -42,7 +43,19 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* tv_case(const char* clock, const char* period, const char* duration, int erase,
                                          int write) {
-    return Give(web::CaseJson({clock, period, duration, erase != 0, write != 0}));
+    const CaseTexts texts{clock, period, duration, erase != 0, write != 0};
+    std::string json = output::CaseJson(EvaluateTexts(texts), texts, true);
+    if (!json.empty() && json.back() == '\n') json.pop_back();
+    return Give(std::move(json));
+}
+
+// The case as the text report a person reads (the decimal comma), the
+// nearest bytes' lines after it; empty where the case has no bytes.
+EMSCRIPTEN_KEEPALIVE const char* tv_case_text(const char* clock, const char* period, const char* duration, int erase,
+                                              int write) {
+    const Evaluation e = EvaluateTexts({clock, period, duration, erase != 0, write != 0});
+    const CaseResult* r = e.Result();
+    return Give(r ? output::TextReport(e.Input, *r, NumberStyle(",")) : "");
 }
 
 // The other field's text and unit position as "text\tposition": the

@@ -1,14 +1,14 @@
 // The entry fields: each quantity is its number text and its unit
 // selector, composed into the one text the core reads ("4МГц"). A text from
-// a link that the fields cannot hold (no unit, an unknown one, or one of the
-// other kind) stays whole in its field until the field or its unit is
-// changed, so that the core sees it as given.
+// a link is handed on as given (its own unit text, its blanks) until its
+// field or unit is changed; one that the fields cannot hold (no unit, an
+// unknown one, or one of the other kind) stands whole in its field.
 const Fields = {
   // Which of period and frequency was typed last: it is the one computed.
   second: "period",
   quantity(id) {
     const field = $(id);
-    if (field.dataset.whole === "1") return field.value;
+    if (field.dataset.given !== undefined) return field.dataset.given;
     return field.value.trim() + $(id + "-unit").value;
   },
   texts() {
@@ -30,14 +30,15 @@ const Fields = {
   place(id, text, kind) {
     const field = $(id);
     const parts = Core.split(text);
-    if (parts.kind === kind) {
-      field.value = parts.number;
-      field.dataset.whole = "0";
-      $(id + "-unit").selectedIndex = parts.position;
-    } else {
-      field.value = text;
-      field.dataset.whole = "1";
-    }
+    field.dataset.given = text;
+    field.dataset.whole = parts.kind === kind ? "0" : "1";
+    field.value = parts.kind === kind ? parts.number : text;
+    if (parts.kind === kind) $(id + "-unit").selectedIndex = parts.position;
+  },
+  // Typed into: the field's own text and unit from now on.
+  edited(id) {
+    delete $(id).dataset.given;
+    $(id).dataset.whole = "0";
   },
   // The other of period and frequency follows the one typed.
   followFrom(id) {
@@ -46,7 +47,7 @@ const Fields = {
     const got = Core.follow(id === "period", $(id).value.trim(), Fields.unitPosition(id));
     if (!got) return;
     $(other).value = got[0];
-    $(other).dataset.whole = "0";
+    Fields.edited(other);
     $(other + "-unit").selectedIndex = got[1];
   },
   updateDuty() {

@@ -34,7 +34,9 @@ const Address = {
     const parts = Core.split(second);
     Fields.second = parts.kind === "1" ? "frequency" : "period";
     Fields.place(Fields.second, second, parts.kind === "1" ? "1" : "0");
-    if (second === "") $(Fields.second === "period" ? "frequency" : "period").value = "";
+    const other = Fields.second === "period" ? "frequency" : "period";
+    $(other).value = "";
+    Fields.edited(other);
     Fields.followFrom(Fields.second);
     Fields.place("duration", got.duration || "", "0");
     $("erase").checked = got.erase === "1";

@@ -23,7 +23,7 @@ const Page = {
   start() {
     for (const id of ["clock", "period", "frequency", "duration"]) {
       const typed = () => {
-        $(id).dataset.whole = "0";
+        Fields.edited(id);
         if (id === "period" || id === "frequency") {
           Fields.second = id;
           Fields.followFrom(id);
