@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "byte_text.h"
+#include "byte_texts.h"
 #include "case_json.h"
 #include "case_text.h"
 #include "conversions.h"
+#include "decode_bytes.h"
 #include "number_text.h"
 #include "quantity_text.h"
 
@@ -55,7 +58,65 @@ EMSCRIPTEN_KEEPALIVE const char* tv_case_text(const char* clock, const char* per
                                               int write) {
     const Evaluation e = EvaluateTexts({clock, period, duration, erase != 0, write != 0});
     const CaseResult* r = e.Result();
-    return Give(r ? output::TextReport(e.Input, *r, NumberStyle(",")) : "");
+    if (!r) return Give("");
+    const NumberStyle comma(",");
+    std::string text = output::TextReport(e.Input, *r, comma);
+    const auto time = [&](double seconds) {
+        const TimeText t = FormatAutoRangedTime(seconds, comma);
+        return t.number + " " + t.unit;
+    };
+    text += "Ближайшие байты: " + BytesAsHex(r->Nearest.Bytes) +
+            (r->NearestSame ? " (те же)" : " (рассчитаны " + BytesAsHex(r->Calculated.Bytes) + ")") + "\n";
+    text += "Ближайший период: " + time(r->Nearest.Achieved.Period) + "\n";
+    text += "Ближайшая длительность: " + time(r->Nearest.Achieved.Duration) + "\n";
+    return Give(text);
+}
+
+// The bytes to copy, one form a line: hex, a C initializer with the case in
+// its comment, binary. Empty where the case has no bytes.
+EMSCRIPTEN_KEEPALIVE const char* tv_copy_texts(const char* clock, const char* period, const char* duration, int erase,
+                                               int write) {
+    const CaseTexts texts{clock, period, duration, erase != 0, write != 0};
+    const Evaluation e = EvaluateTexts(texts);
+    const CaseResult* r = e.Result();
+    if (!r) return Give("");
+    const auto spaced = [](const std::string& text) {
+        const QuantityParts parts = SplitQuantity(text);
+        return parts.NumberText + (parts.UnitText.empty() ? "" : " " + parts.UnitText);
+    };
+    std::string comment = spaced(texts.Clock) + ", " + spaced(texts.PeriodOrFrequency) + ", " + spaced(texts.Duration);
+    if (texts.Erase) comment += ", erase";
+    if (texts.Write) comment += ", write";
+    const ControllerBytes& b = r->Calculated.Bytes;
+    return Give(BytesAsHex(b) + "\n" + BytesAsCInitializer(b) + "  /* " + comment + " */\n" + BytesAsBinary(b));
+}
+
+// Three byte texts (decimal or 0x hex) and an optional clock read back: the
+// decode report, or the message of what is wrong, after "!".
+EMSCRIPTEN_KEEPALIVE const char* tv_decode(const char* byte1, const char* byte2, const char* byte3, const char* clock) {
+    std::uint8_t bytes[3];
+    const char* texts[] = {byte1, byte2, byte3};
+    for (int i = 0; i < 3; ++i) {
+        const auto read = ParseByteText(texts[i], ByteBase::Decimal);
+        if (const ErrorReport* e = std::get_if<ErrorReport>(&read)) return Give("!" + e->Message);
+        bytes[i] = std::get<std::uint8_t>(read);
+    }
+    double F = 0;
+    if (*clock != '\0') {
+        const auto q = ReadQuantity(clock);
+        if (const ErrorReport* e = std::get_if<ErrorReport>(&q)) return Give("!" + e->Message);
+        const QuantityValue& v = std::get<QuantityValue>(q);
+        if (v.Of.Kind != UnitKind::Frequency) return Give("!" + WrongUnitKindOf(clock, UnitKind::Frequency).Message);
+        try {
+            F = ToBase(v.Value, v.Of);
+        } catch (const std::exception& error) {
+            return Give(std::string("!") + error.what());
+        }
+    }
+    const auto decoded = DecodeBytes(bytes[0], bytes[1], bytes[2]);
+    if (const DecodeFault* f = std::get_if<DecodeFault>(&decoded))
+        return Give("!" + std::string(DecodeFaultMessage(*f)));
+    return Give(output::DecodeReport(std::get<DecodedBytes>(decoded), F, NumberStyle(",")));
 }
 
 // The other field's text and unit position as "text\tposition": the

@@ -15,7 +15,6 @@ const cases = [
   ["12МГц", "256мкс", "100мкс", 0, 0],
   ["11.0592 MHz", "1ms", "250us", 0, 0],
   ["4МГц", "1000мкc", "250мкc", 0, 0],
-  ["1000мкc", "1000мкс", "250мкс", 0, 0],
   ["4МГц", "1000мкс", "0мкс", 0, 0],
   ["1Гц", "1с", "1с", 0, 0],
   ["20МГц", "1с", "1мс", 0, 0],
@@ -25,11 +24,19 @@ const cases = [
   ["4МГц", "0кГц", "250мкс", 0, 0],
   ["1,,5МГц", "1мс", "1мс", 0, 0],
   ["1e400МГц", "1мс", "1мс", 0, 0],
-  ["4", "1000мкс", "250мкс", 0, 0],
-  ["4 furlongs", "1000мкс", "250мкс", 0, 0],
-  ["4мс", "1000мкс", "250мкс", 0, 0],
-  ["4МГц", "1000мкс", "250МГц", 0, 0],
-  ["МГц", "1мс", "1мс", 0, 0],
+];
+
+// Texts the core refuses before any calculation, with the core's kind.
+// The command line of this tree still reads these by its own rules (issue
+// "One path from a case to every output"), so the page is checked against
+// the core's kinds and shows its own message.
+const usageCases = [
+  [["4", "1000мкс", "250мкс", 0, 0], "MissingUnit"],
+  [["4 furlongs", "1000мкс", "250мкс", 0, 0], "UnknownUnit"],
+  [["4мс", "1000мкс", "250мкс", 0, 0], "WrongUnitKind"],
+  [["1000мкc", "1000мкс", "250мкс", 0, 0], "WrongUnitKind"],
+  [["4МГц", "1000мкс", "250МГц", 0, 0], "WrongUnitKind"],
+  [["МГц", "1мс", "1мс", 0, 0], "EmptyClock"],
 ];
 
 function fragment([clock, period, duration, erase, write]) {
@@ -65,6 +72,18 @@ for (const c of cases) {
       assert.equal(await page.textContent("#prescaler"), data.texts.prescaler);
       assert.equal(await page.textContent("#message"), "");
     }
+    assert.deepEqual(requests, []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+for (const [c, kind] of usageCases) {
+  test(`link ${c.slice(0, 3).join(" ")}: ${kind}`, async () => {
+    const { page, requests, errors, context } = await open(browser, fragment(c));
+    const data = JSON.parse(await result(page));
+    assert.equal(data.error.kind, kind);
+    assert.equal(await page.textContent("#message"), data.error.message);
     assert.deepEqual(requests, []);
     assert.deepEqual(errors, []);
     await context.close();

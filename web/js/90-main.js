@@ -42,6 +42,7 @@ const Page = {
     for (const tab of document.querySelectorAll(".view-tab")) {
       tab.addEventListener("click", () => Page.showView(tab.dataset.view));
     }
+    Details.start();
     window.addEventListener("popstate", Page.fromAddress);
     window.addEventListener("hashchange", Page.fromAddress);
     Page.fromAddress();
