@@ -48,7 +48,7 @@ export async function byteTable(page) {
 // its exit status.
 export function cli(args) {
   try {
-    return execFileSync(cliPath, args, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).replace(/\n$/, "");
+    return execFileSync(cliPath, args, { encoding: "utf8", maxBuffer: 1 << 30, env: { ...process.env, LC_ALL: "C.UTF-8" } }).replace(/\n$/, "");
   } catch (e) {
     return String(e.stdout).replace(/\n$/, "");
   }

@@ -43,6 +43,7 @@ const Page = {
       tab.addEventListener("click", () => Page.showView(tab.dataset.view));
     }
     Details.start();
+    SweepView.start();
     window.addEventListener("popstate", Page.fromAddress);
     window.addEventListener("hashchange", Page.fromAddress);
     Page.fromAddress();
