@@ -8,7 +8,7 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const pagePath = process.env.TIRVALO_PAGE || path.join(root, "build-web/tirvalo.html");
 export const pageUrl = pathToFileURL(pagePath).href;
-export const cliPath = process.env.TIRVALO_CLI || path.join(root, "build-native/cli/tirvalo-cli");
+export const cliPath = process.env.TIRVALO_CLI || path.join(root, "build/cli/tirvalo-cli");
 
 export async function launch() {
   const args = ["--disable-gpu"];

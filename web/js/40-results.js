@@ -3,6 +3,8 @@ const Results = {
   current: null,  // the parsed JSON of the last case with bytes
   show(json) {
     document.body.dataset.result = json;
+    // For the benchmark: from navigation to the first result.
+    if (!performance.getEntriesByName("first-result").length) performance.mark("first-result");
     const data = JSON.parse(json);
     const message = $("message");
     if (data.error) {

@@ -3,6 +3,8 @@
 const Details = {
   copyForms: [],
   render() {
+    // Computed only when in view (and on showing it): a key costs one case.
+    if ($("view-details").hidden) return;
     const texts = Fields.texts();
     const args = [texts.clock, texts.period, texts.duration, texts.erase ? 1 : 0, texts.write ? 1 : 0];
     const types = ["string", "string", "string", "number", "number"];

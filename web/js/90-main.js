@@ -16,6 +16,7 @@ const Page = {
       tab.setAttribute("aria-pressed", String(tab.dataset.view === name));
     }
     for (const view of document.querySelectorAll(".view")) view.hidden = view.id !== "view-" + name;
+    if (!Fields.empty()) for (const hook of Page.hooks) hook();
   },
   fromAddress() {
     if (Address.apply(location.hash)) Page.compute(false);
