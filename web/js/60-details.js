@@ -4,7 +4,7 @@ const Details = {
   copyForms: [],
   render() {
     // Computed only when in view (and on showing it): a key costs one case.
-    if ($("view-details").hidden) return;
+    if ($("view-details").hidden && $("view-sheet").hidden) return;
     const texts = Fields.texts();
     const args = [texts.clock, texts.period, texts.duration, texts.erase ? 1 : 0, texts.write ? 1 : 0];
     const types = ["string", "string", "string", "number", "number"];
@@ -22,6 +22,7 @@ const Details = {
     Details.copyForms = Core.call("tv_copy_texts", types, args).split("\n");
     $("copy-preview").textContent = Details.copyForms.join("\n");
     Details.drawPulses(Results.current);
+    Sheet.render(report, Details.copyForms[0]);
   },
   // Two periods of the pulse train, the duration's share of each period as
   // the core achieved it.

@@ -45,6 +45,7 @@ const Page = {
     }
     Details.start();
     SweepView.start();
+    Sheet.start();
     window.addEventListener("popstate", Page.fromAddress);
     window.addEventListener("hashchange", Page.fromAddress);
     Page.fromAddress();
