@@ -3,7 +3,10 @@
 // to its end, and the file's size plain and gzipped. Prints one line each
 // with its limit; exits 1 when one is over.
 //   node bench/web/page_bench.mjs [path/to/tirvalo.html]
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync, mkdtempSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { launch, open, pagePath } from "../../tests/web/browser.mjs";
 
@@ -27,6 +30,19 @@ for (let i = 0; i < 7; i++) {
   await context.close();
 }
 report("navigation to first result (median of 7)", median(firsts), 300, "ms");
+// The same for a page of one line of script, under the same load: what the
+// browser itself takes on this machine now.
+const empty = path.join(mkdtempSync(path.join(os.tmpdir(), "tirvalo-bench-")), "empty.html");
+writeFileSync(empty, '<!DOCTYPE html><html lang="ru"><title>-</title><script>performance.mark("first-result")</script></html>');
+const baseline = [];
+for (let i = 0; i < 7; i++) {
+  const context = await browser.newContext();
+  const p = await context.newPage();
+  await p.goto(pathToFileURL(empty).href);
+  baseline.push(await p.evaluate(() => performance.getEntriesByName("first-result")[0].startTime));
+  await context.close();
+}
+console.log(`an empty page to its script, for comparison (median of 7): ${median(baseline).toFixed(1)} ms`);
 
 const { page, context } = await open(browser, link);
 // From the key's event to the results changed (keyTimes), and to the next
