@@ -46,6 +46,7 @@ const Page = {
     Details.start();
     SweepView.start();
     Sheet.start();
+    Crystals.start();
     window.addEventListener("popstate", Page.fromAddress);
     window.addEventListener("hashchange", Page.fromAddress);
     Page.fromAddress();
