@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "errors.h"
-#include "json_writer.h"
+#include "failure.h"
 #include "messages.h"
 #include "plan_output.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
+#include "writers.h"
 
 namespace tirvalo::cli {
 
@@ -45,21 +46,7 @@ double ReadPlainNumber(const std::string& text) {
 namespace tirvalo::cli {
 namespace {
 
-int Fail(bool json, const ErrorReport& r) {
-    if (json) {
-        std::string out;
-        JsonWriter w(out);
-        w.BeginObject();
-        WriteErrorMember(w, r);
-        w.EndObject();
-        std::cout << out << '\n';
-    }
-    Report(r.Message);
-    if (!IsUsageError(r.Kind)) return 1;
-    std::fputs(Text(N_("Try 'tirvalo-cli --help' for more information.")).Local().c_str(), stderr);
-    std::fputc('\n', stderr);
-    return 2;
-}
+int Fail(bool json, const ErrorReport& r) { return ReportFailure(json, r); }
 
 }  // namespace
 

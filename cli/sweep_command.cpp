@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "byte_texts.h"
+#include "csv_flags.h"
 #include "messages.h"
 #include "plan_args.h"
 #include "row_sink.h"
 #include "subcommand.h"
 #include "sweep.h"
-#include "text_table.h"
+#include "sweep_rows.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -60,69 +61,13 @@ std::string WantedText(const SweepSettings& s, double v, const NumberStyle& styl
     return s.Of == SweepOf::Period ? TimeWithUnit(v, style) : FrequencyWithUnit(v, style);
 }
 
-void NumberOrNull(JsonWriter& w, double v) {
-    if (std::isnan(v))
-        w.Null();
-    else
-        w.Number(v);
-}
-
 void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
     JsonWriter w(out);
     w.BeginObject();
-    w.Key("row");
-    w.Integer(static_cast<long long>(row.Index));
-    w.Key("wanted");
-    w.Number(row.Wanted);
-    w.Key("period");
-    NumberOrNull(w, row.Case.Input.T);
-    w.Key("duration");
-    NumberOrNull(w, row.Case.Input.D);
-    if (const CaseResult* r = row.Case.Result()) {
-        w.Key("prescaler");
-        w.Integer(r->Calculated.Settings.Prescaler);
-        WriteBytesMember(w, r->Calculated.Bytes);
-        WriteAchievedMember(w, r->Calculated);
-        w.Key("prescaler_change");
-        w.Bool(row.PrescalerChange);
-        w.Key("same_bytes");
-        w.Bool(row.SameBytes);
-    } else {
-        WriteErrorMember(w, *row.Case.Error());
-    }
+    output::WriteSweepRowMembers(w, row);
     WriteInputs(w, inputs);
     w.EndObject();
     out += '\n';
-}
-
-void CsvHeader(CsvWriter& w) {
-    for (const char* name : {"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"})
-        w.Field(name);
-    AchievedCsvHeader(w);
-    for (const char* name : {"prescaler_change", "same_bytes", "error_kind"}) w.Field(name);
-    w.EndRecord();
-}
-
-void CsvRow(CsvWriter& w, const SweepRow& row) {
-    w.Integer(static_cast<long long>(row.Index));
-    w.Number(row.Wanted);
-    w.Number(row.Case.Input.T);
-    w.Number(row.Case.Input.D);
-    if (const CaseResult* r = row.Case.Result()) {
-        w.Integer(r->Calculated.Settings.Prescaler);
-        BytesCsv(w, r->Calculated.Bytes);
-        AchievedCsv(w, r->Calculated);
-        w.Bool(row.PrescalerChange);
-        w.Bool(row.SameBytes);
-        w.Empty();
-    } else {
-        for (int i = 0; i < 4; ++i) w.Empty();
-        NoAchievedCsv(w);
-        w.Empty();
-        w.Empty();
-        w.Field(ErrorKindName(row.Case.Error()->Kind));
-    }
-    w.EndRecord();
 }
 
 // The widest number text with its unit: 15 digits, sign, separator, unit.
@@ -133,6 +78,7 @@ TextTable TableOf(std::string& out) {
                            {"Задано", kValueWidth, true},
                            {"Предделитель", 5, false},
                            {"Байты", 8, false},
+                           {"Расчёт", 8, false},
                            {"Период", kValueWidth, true},
                            {"Длительность", kValueWidth, true},
                            {"Откл. периода", 12, true},
@@ -145,9 +91,10 @@ void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, i
     t.Cell(std::to_string(row.Index));
     t.Cell(WantedText(settings, row.Wanted, style));
     if (const CaseResult* r = row.Case.Result()) {
-        const BytesOutcome& c = r->Calculated;
+        const BytesOutcome& c = r->Nearest;
         t.Cell(PrescalerText(c.Settings.Prescaler));
         t.Cell(BytesAsHex(c.Bytes));
+        t.Cell(r->NearestSame ? "" : BytesAsHex(r->Calculated.Bytes));
         t.Cell(TimeWithUnit(c.Achieved.Period, style));
         t.Cell(TimeWithUnit(c.Achieved.Duration, style));
         t.Cell(RoughTimeWithUnit(c.Shown.Period.Value, style));
@@ -156,6 +103,8 @@ void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, i
         if (row.PrescalerChange)
             marks = "смена предделителя " + PrescalerText(lastPrescaler) + " → " + PrescalerText(c.Settings.Prescaler);
         if (row.SameBytes) marks += std::string(marks.empty() ? "" : ", ") + "те же байты";
+        const std::string warnings = output::WarningMarks(r->Nearest.Warnings);
+        if (!warnings.empty()) marks += (marks.empty() ? "" : ", ") + warnings;
         t.Cell(marks);
         lastPrescaler = c.Settings.Prescaler;
     } else {
@@ -175,11 +124,11 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
 
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
-    CsvWriter csv(buffer);
+    CsvWriter csv(buffer, args.csvStyle);
     TextTable table = TableOf(buffer);
     if (args.format == Format::Csv) {
-        csv.Comment(plan.inputs.Line());
-        CsvHeader(csv);
+        if (args.stamp) csv.Comment(plan.inputs.Line());
+        output::SweepCsvHeader(csv);
     } else if (args.format == Format::Text) {
         buffer += plan.inputs.Line(true) + "\n";
         buffer += "Строк: " + std::to_string(sweep.RowCount()) + "\n";
@@ -193,7 +142,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         allHaveBytes = allHaveBytes && row.Case.Result();
         switch (args.format) {
             case Format::Json: JsonRow(buffer, row, plan.inputs); break;
-            case Format::Csv: CsvRow(csv, row); break;
+            case Format::Csv: output::SweepCsvRow(csv, row); break;
             case Format::Text: TextRow(table, plan.settings, row, lastPrescaler, style); break;
         }
         if (!sink.RowDone()) break;
@@ -209,7 +158,7 @@ namespace tirvalo::cli {
 Subcommand AddSweepCommand(CLI::App& program) {
     auto args = std::make_shared<SweepArgs>();
     auto flags = std::make_shared<CommonFlags>();
-    auto csv = std::make_shared<bool>(false);
+    auto csv = std::make_shared<CsvFlags>();
     CLI::App* c = program.add_subcommand(
         "sweep",
         Tr("the bytes at each step of a sweep of the wanted period or frequency, one row per step: row k wants FROM "
@@ -230,14 +179,16 @@ Subcommand AddSweepCommand(CLI::App& program) {
     c->add_option("--duty", args->duty, Tr("the duty ratio (period / duration), the same in every row"))
         ->type_name(Tr("NUMBER"))
         ->excludes(duration);
-    c->add_flag("--csv", *csv, Tr("CSV (RFC 4180): a comment line with the inputs, a header row, a row per step"));
+    AddCsvFlags(*c, *csv);
     c->add_option("clock", args->clock, Tr("CLOCK"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json) {
-                if (json && *csv) throw UsageError(Text(N_("--csv excludes --json")));
+                args->format = FormatOf(*csv, json);
                 args->erase = flags->erase;
                 args->write = flags->write;
-                args->format = json ? Format::Json : *csv ? Format::Csv : Format::Text;
-                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, LocaleNumberStyle()); });
+                const NumberStyle style = LocaleNumberStyle();
+                args->csvStyle = CsvStyleOf(*csv, style);
+                args->stamp = csv->stamp;
+                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, style); });
             }};
 }
 

@@ -9,7 +9,6 @@
 #include "plan_args.h"
 #include "row_sink.h"
 #include "subcommand.h"
-#include "text_table.h"
 #include "tolerance.h"
 
 namespace tirvalo::cli {
@@ -36,6 +35,7 @@ void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
     w.Number(b.At.Exact.Period.Value);
     w.Key("duration_deviation");
     w.Number(b.At.Exact.Duration.Value);
+    WriteWarningsMember(w, b.At.Warnings);
     w.EndObject();
 }
 
@@ -70,6 +70,16 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         WriteBytesMember(w, b.Bytes);
         JsonBound(w, "low", b.Low);
         JsonBound(w, "high", b.High);
+        // The band of the calculation's bytes, where they differ from the
+        // nearest ones (the bytes to load).
+        if (b.Calculated) {
+            w.Key("calculated");
+            w.BeginObject();
+            WriteBytesMember(w, b.Calculated->Bytes);
+            JsonBound(w, "low", b.Calculated->Low);
+            JsonBound(w, "high", b.Calculated->High);
+            w.EndObject();
+        }
         WriteInputs(w, inputs);
         w.EndObject();
         buffer += '\n';
@@ -77,6 +87,7 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += inputs.Line(true) + "\n";
         buffer += "Байты: " + BytesAsHex(b.Bytes) + ", частота " + FrequencyWithUnit(g.Case.Input.F, style) + " ± " +
                   FormatNumber(ppm, style) + " ppm\n";
+        if (b.Calculated) buffer += "Расчёт дал бы " + BytesAsHex(b.Calculated->Bytes) + "\n";
         TextTable t(buffer, {{"Граница", 7, false},
                              {"Тактовая частота", 21, true},
                              {"Период", 21, true},
@@ -91,6 +102,9 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
                   TimeWithUnit(b.Low.At.Achieved.Period, style) + "\n";
         buffer += "Длительность: от " + TimeWithUnit(b.High.At.Achieved.Duration, style) + " до " +
                   TimeWithUnit(b.Low.At.Achieved.Duration, style) + "\n";
+        for (const auto& [name, bound] : {std::pair{"нижней", &b.Low}, std::pair{"верхней", &b.High}})
+            for (Warning w : bound->At.Warnings)
+                buffer += std::string("Внимание на ") + name + " границе: " + WarningMessage(w) + "\n";
     }
     // A failed write is reported by main.
     return sink.Flush() ? 0 : 1;

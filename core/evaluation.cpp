@@ -1,5 +1,6 @@
 #include "evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,9 +25,12 @@ std::optional<double> QuotientIfFinite(Extended numerator, double denominator) {
     return rounded;
 }
 
-WantedValues WantedOf(double T, double D) {
+WantedValues WantedOf(double T, double D, const std::optional<double>& frequency) {
     WantedValues w{T, D, std::nullopt, std::nullopt};
-    if (T > 0) w.Frequency = QuotientIfFinite(Extended(1), T);
+    if (frequency)
+        w.Frequency = frequency;
+    else if (T > 0)
+        w.Frequency = QuotientIfFinite(Extended(1), T);
     if (D > 0) w.DutyRatio = QuotientIfFinite(static_cast<Extended>(T), D);
     return w;
 }
@@ -54,6 +58,7 @@ Deviations ShownOf(const Deviations& exact, const AchievedTiming& a, const Wante
 }
 
 BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedValues& w) {
+    // Throws where a value is beyond the double range; the callers report it.
     BytesOutcome o;
     o.Settings = s;
     o.Count = CountsOf(s);
@@ -61,12 +66,13 @@ BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedVal
     o.Achieved = Achieve(o.Count, F);
     o.Exact = DeviationsOf(o.Achieved, w);
     o.Shown = ShownOf(o.Exact, o.Achieved, w);
+    o.Warnings = WarningsFor(o.Count, F, w.Period, w.Duration);
     return o;
 }
 
 CaseResult ResultOf(const TimerSettings& settings, const CaseInput& in) {
     CaseResult r;
-    r.Wanted = WantedOf(in.T, in.D);
+    r.Wanted = WantedOf(in.T, in.D, in.WantedFrequency);
     r.Calculated = OutcomeOfSettings(settings, in.F, r.Wanted);
     r.PeriodNeighbours = PeriodNeighbours(r.Calculated.Count, in.F);
     r.DurationNeighbours = DurationNeighbours(r.Calculated.Count, in.F);
@@ -78,7 +84,7 @@ CaseResult ResultOf(const TimerSettings& settings, const CaseInput& in) {
     nearest.DurationByte = bytes[2];
     r.Nearest = OutcomeOfSettings(nearest, in.F, r.Wanted);
     r.NearestSame = r.Nearest.Bytes == r.Calculated.Bytes;
-    r.Warnings = WarningsFor(r.Calculated.Count, in.F, in.T, in.D);
+    r.Warnings = r.Calculated.Warnings;
     return r;
 }
 
@@ -98,8 +104,13 @@ Evaluation Evaluate(const CaseInput& input) {
     return e;
 }
 
+double MeasureOf(const Deviations& d) {
+    const auto magnitude = [](const std::optional<double>& r) { return r ? std::fabs(*r) : 0.0; };
+    return std::max(magnitude(d.Period.Relative), magnitude(d.Duration.Relative));
+}
+
 std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool erase, bool write, double F, double T,
-                                                  double D) {
+                                                  double D, std::optional<double> wantedFrequency) {
     try {
         const ControllerBytes bytes = EncodeControllerData(counts, erase, write);
         TimerSettings s;
@@ -109,7 +120,7 @@ std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool era
         s.DurationByte = bytes[2];
         s.MaxPeriod = RoundToDouble(Extended(1024) * Extended(counts.Prescaler) / F);
         s.DurationStep = RoundToDouble(static_cast<Extended>(counts.Prescaler) / F);
-        return OutcomeOfSettings(s, F, WantedOf(T, D));
+        return OutcomeOfSettings(s, F, WantedOf(T, D, wantedFrequency));
     } catch (const std::invalid_argument&) {
         return ErrorReport{ErrorKind::BadByte, "Счёты вне формата байтов управления"};
     } catch (...) {
@@ -146,17 +157,15 @@ public:
 
     bool Run() {
         if (r_.Clock.NumberText.empty()) return Fail({ErrorKind::EmptyClock, "Тактовую частоту введи!"});
-        double clock, period, duration;
+        double clock, duration;
         if (!Read(r_.Clock, clock)) return false;
         if (clock == 0) {
             e_.Input.F = 0;
             return Fail(ReportOf(Refusal::ZeroClock));
         }
         if (!Scale(clock, *r_.Clock.Of, e_.Input.F)) return false;
-        if (!Read(r_.Period, period)) return false;
-        Unit periodUnit = *r_.Period.Of;
-        if (periodUnit.Kind == UnitKind::Frequency && !AsShownPeriod(period, periodUnit)) return false;
-        if (!Scale(period, periodUnit, e_.Input.T)) return false;
+        if (auto error = ReadWantedPeriod(r_.Period.NumberText, *r_.Period.Of, e_.Input))
+            return Fail(std::move(*error));
         if (!Read(r_.Duration, duration)) return false;
         return Scale(duration, *r_.Duration.Of, e_.Input.D);
     }
@@ -180,25 +189,29 @@ private:
             return Fail(ReportOfCurrentException());
         }
     }
-    // What the window's period field shows once the frequency is typed into
-    // its own field: the reciprocal written as text and read back.
-    bool AsShownPeriod(double& value, Unit& unit) {
-        static const NumberStyle kFullStop(".");
-        try {
-            const Period p = FrequencyToPeriod(value, FrequencyUnitAt(unit.Position));
-            value = ParseNumber(FormatNumber(p.value, kFullStop), kFullStop);
-            unit = UnitOf(p.unit);
-            return true;
-        } catch (...) {
-            return Fail(ReportOfCurrentException());
-        }
-    }
-
     const ResolvedTexts& r_;
     Evaluation& e_;
 };
 
 }  // namespace
+
+std::optional<ErrorReport> ReadWantedPeriod(const std::string& numberText, Unit unit, CaseInput& input) {
+    auto n = ReadNumberEitherSeparator(numberText);
+    if (auto* error = std::get_if<ErrorReport>(&n)) return std::move(*error);
+    try {
+        const double value = ToBase(std::get<double>(n), unit);
+        if (unit.Kind == UnitKind::Time) {
+            input.T = value;
+            return std::nullopt;
+        }
+        if (value == 0) throw ZeroDivideError();
+        input.T = RoundToDouble(Extended(1) / value);
+        input.WantedFrequency = value;
+        return std::nullopt;
+    } catch (...) {
+        return ReportOfCurrentException();
+    }
+}
 
 Evaluation EvaluateTexts(const CaseTexts& texts) {
     Evaluation e{{kNaN, kNaN, kNaN, texts.Erase, texts.Write}, ErrorReport{ErrorKind::InvalidOperationError, ""}};

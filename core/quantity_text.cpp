@@ -90,7 +90,10 @@ std::vector<std::string> JoinQuantityWords(const std::vector<std::string>& words
     std::vector<std::string> quantities;
     for (const std::string& word : words) {
         const std::string w(TrimBlanks(word));
-        if (!quantities.empty() && !w.empty() && !IsNumberCharacter(w[0]))
+        // Only a number still waiting for its unit takes the word: "1ms abc"
+        // are two quantities, the second one wrong.
+        if (!quantities.empty() && !w.empty() && !IsNumberCharacter(w[0]) &&
+            SplitQuantity(quantities.back()).UnitText.empty())
             quantities.back() += w;
         else
             quantities.push_back(w);

@@ -67,7 +67,8 @@ std::variant<QuantityValue, ErrorReport> ReadQuantity(std::string_view text);
 // Words of a command line with numbers and units apart ("4", "MHz", "1000",
 // "мкс") joined into one text per quantity ("4MHz", "1000мкс"): a word that
 // does not start like a number (digit, sign, "," or ".") joins the one
-// before it.
+// before it where that one has no unit yet: {"4", "MHz"} -> {"4MHz"}, but
+// {"1ms", "abc"} -> {"1ms", "abc"}.
 std::vector<std::string> JoinQuantityWords(const std::vector<std::string>& words);
 
 }  // namespace tirvalo

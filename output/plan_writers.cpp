@@ -1,5 +1,7 @@
 #include "plan_writers.h"
 
+#include "case_json.h"
+
 namespace tirvalo::output {
 
 void WriteBytesMember(JsonWriter& w, const ControllerBytes& bytes) {
@@ -82,6 +84,65 @@ std::string WarningKinds(const std::vector<Warning>& warnings) {
         kinds += WarningKind(warning);
     }
     return kinds;
+}
+
+void WritePlanningAnswer(JsonWriter& w, const CaseResult& r) {
+    w.Key("prescaler");
+    w.Integer(r.Nearest.Settings.Prescaler);
+    WriteBytesMember(w, r.Nearest.Bytes);
+    WriteAchievedMember(w, r.Nearest);
+    WriteWarningsMember(w, r.Nearest.Warnings);
+    if (r.NearestSame) return;
+    w.Key("calculated");
+    w.BeginObject();
+    WriteBytesMember(w, r.Calculated.Bytes);
+    WriteAchievedMember(w, r.Calculated);
+    WriteWarningsMember(w, r.Calculated.Warnings);
+    w.EndObject();
+}
+
+void WriteCandidateMember(JsonWriter& w, std::string_view name, const BytesOutcome& o) {
+    w.Key(name);
+    w.BeginObject();
+    WriteBytesMember(w, o.Bytes);
+    w.Key("prescaler");
+    w.Integer(o.Settings.Prescaler);
+    WriteAchievedMember(w, o);
+    WriteWarningsMember(w, o.Warnings);
+    w.EndObject();
+}
+
+void CalculatedBytesCsvHeader(CsvWriter& w) {
+    for (const char* name : {"calc_byte1", "calc_byte2", "calc_byte3"}) w.Field(name);
+}
+
+void CalculatedBytesCsv(CsvWriter& w, const CaseResult* r) {
+    if (r && !r->NearestSame) {
+        BytesCsv(w, r->Calculated.Bytes);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) w.Empty();
+}
+
+const char* WarningMark(Warning warning) {
+    switch (warning) {
+        case Warning::NoPulse: return "нет импульсов";
+        case Warning::DurationNotShorter: return "импульс не короче периода";
+        case Warning::PeriodWraps: return "байт периода 255: самый длинный период";
+        case Warning::PeriodBeyondAStep: return "период дальше шага";
+        case Warning::DurationBeyondAStep: return "длительность дальше шага";
+        case Warning::NearestIsExact: return "ближайшие байты точны";
+    }
+    return "";
+}
+
+std::string WarningMarks(const std::vector<Warning>& warnings) {
+    std::string marks;
+    for (Warning warning : warnings) {
+        if (!marks.empty()) marks += ", ";
+        marks += WarningMark(warning);
+    }
+    return marks;
 }
 
 }  // namespace tirvalo::output

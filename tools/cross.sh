@@ -44,6 +44,7 @@ target_prefix() {
   mkdir -p "$prefix/include" "$prefix/share/cmake"
   ln -sfn /usr/include/CLI "$prefix/include/CLI"
   ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
+  ln -sfn /usr/include/fmt "$prefix/include/fmt"
   for package in CLI11 nlohmann_json; do
     rm -rf "$prefix/share/cmake/$package"
     cp -r "/usr/share/cmake/$package" "$prefix/share/cmake/"

@@ -44,7 +44,7 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<boo
         std::ostringstream block;
         SweepCursor cursor(sweep, 0);
         SweepRow row;
-        block << SweepCsv::CommentLine(sweep.Settings()) << "\r\n" << SweepCsv::HeaderLine() << "\r\n";
+        block << SweepCsv::HeaderLine() << "\r\n";
         for (std::uint64_t k = 1; ok && cursor.Next(row); ++k) {
             block << SweepCsv::RowLine(row) << "\r\n";
             if (k % 4096 == 0) {
