@@ -39,7 +39,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tv_shipped_clocks() { return Give(std::string(ShippedClockListText())); }
 
 // The ranking, one clock a line, cells apart by tabs: place (empty for a
-// refused clock), the clock as listed, bytes, achieved period and duration,
+// refused clock), the clock as listed, the bytes to load (and the
+// calculation's where they differ), their achieved period and duration,
 // score (the larger relative deviation) or the refusal, "exact" or empty.
 // "!" and the message where the list or the case's texts are wrong.
 EMSCRIPTEN_KEEPALIVE const char* tv_crystals(const char* list, const char* period, const char* duration, int erase,
@@ -61,9 +62,12 @@ EMSCRIPTEN_KEEPALIVE const char* tv_crystals(const char* list, const char* perio
     std::string out;
     int place = 0;
     for (const RankedClock& r : search.Ranked) {
+        // The bytes to load are the nearest; the calculation's beside them
+        // where they differ.
         const CaseResult& c = *r.Case.Result();
-        out += std::to_string(++place) + "\t" + r.Clock.Text + "\t" + BytesAsHex(c.Calculated.Bytes) + "\t" +
-               Time(c.Calculated.Achieved.Period, comma) + "\t" + Time(c.Calculated.Achieved.Duration, comma) + "\t" +
+        const std::string calculated = c.NearestSame ? "" : " (рассчитаны " + BytesAsHex(c.Calculated.Bytes) + ")";
+        out += std::to_string(++place) + "\t" + r.Clock.Text + "\t" + BytesAsHex(c.Nearest.Bytes) + calculated + "\t" +
+               Time(c.Nearest.Achieved.Period, comma) + "\t" + Time(c.Nearest.Achieved.Duration, comma) + "\t" +
                FormatRough(Extended(r.Score), comma) + "\t" + (r.Exact ? "точно" : "") + "\n";
     }
     for (const RefusedClock& r : search.Refused)

@@ -8,6 +8,7 @@
 
 #include "byte_texts.h"
 #include "number_text.h"
+#include "plan_writers.h"
 #include "quantity_text.h"
 #include "sweep.h"
 
@@ -87,8 +88,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep(const char* clock, int ofFrequency, co
 
 // Rows first .. first + count - 1 (as many as there are), one a line, cells
 // apart by tabs: number, wanted, prescaler, bytes, achieved period and
-// duration, marks ("P" prescaler change, "S" same bytes, "W" warnings, "E"
-// refused), and the marks or the refusal in words.
+// duration, marks ("P" prescaler change, "S" same bytes, "C" calculated
+// bytes that differ, "W" warnings, "E" refused), and the marks or the
+// refusal in words.
 EMSCRIPTEN_KEEPALIVE const char* tv_sweep_rows(double first, int count) {
     if (!current || first < 0) return Give("");
     const NumberStyle comma(",");
@@ -98,15 +100,18 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep_rows(double first, int count) {
     for (int i = 0; i < count && cursor.Next(row); ++i) {
         out += std::to_string(row.Index) + "\t" + WantedText(current->Settings().Of, row.Wanted, comma) + "\t";
         if (const CaseResult* r = row.Case.Result()) {
+            // The bytes to load are the nearest, as every planning output
+            // gives them; the calculation's beside them where they differ.
+            const BytesOutcome& load = r->Nearest;
             std::string marks, words;
-            if (row.PrescalerChange) marks += "P", words += "смена предделителя; ";
-            if (row.SameBytes) marks += "S", words += "те же байты; ";
-            if (!r->Warnings.empty()) marks += "W";
-            for (Warning w : r->Warnings) words += std::string(WarningMessage(w)) + "; ";
-            if (words.size() >= 2) words.resize(words.size() - 2);
-            out += "1:" + FormatDecimal(r->Calculated.Settings.Prescaler) + "\t" + BytesAsHex(r->Calculated.Bytes) +
-                   "\t" + Time(r->Calculated.Achieved.Period, comma) + "\t" +
-                   Time(r->Calculated.Achieved.Duration, comma) + "\t" + marks + "\t" + words;
+            const auto word = [&words](const std::string& w) { words += (words.empty() ? "" : "; ") + w; };
+            if (row.PrescalerChange) marks += "P", word("смена предделителя");
+            if (row.SameBytes) marks += "S", word("те же байты");
+            if (!r->NearestSame) marks += "C", word("рассчитаны " + BytesAsHex(r->Calculated.Bytes));
+            if (!load.Warnings.empty()) marks += "W", word(output::WarningMarks(load.Warnings));
+            out += "1:" + FormatDecimal(load.Settings.Prescaler) + "\t" + BytesAsHex(load.Bytes) + "\t" +
+                   Time(load.Achieved.Period, comma) + "\t" + Time(load.Achieved.Duration, comma) + "\t" + marks +
+                   "\t" + words;
         } else {
             std::string message = row.Case.Error()->Message;
             for (char& c : message)

@@ -96,7 +96,8 @@ TEST(TirvaloCli, Invocations) {
         {"0Мгн 1x 1y", "", "", "tirvalo-cli: '0Мгн': unknown unit 'Мгн'", 2},
         {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
         {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '2Мс': unknown unit 'Мс'", 2},
-        {"--json 1,,5МГц 1мс 1zz", "", "{\"error\":{\"kind\":\"UnknownUnit\"", "tirvalo-cli: '1zz': unknown unit 'zz'", 2},
+        {"--json 1,,5МГц 1мс 1zz", "", "{\"error\":{\"kind\":\"UnknownUnit\"", "tirvalo-cli: '1zz': unknown unit 'zz'",
+         2},
         {"4 1000мкс 250мкс", "", "", "tirvalo-cli: '4': no unit; accepted units: ", 2},
         // A word with a letter first is a quantity of its own once the one
         // before has its unit.
@@ -108,7 +109,8 @@ TEST(TirvaloCli, Invocations) {
         {"4Мгн 1мс 2мс", "", "", "tirvalo-cli: '4Мгн': unknown unit 'Мгн'; accepted units: ", 2},
         {"4МГц 1мс 2", "", "", "tirvalo-cli: '2': no unit; accepted units: ", 2},
         {"4МГц 1мс 1мкс 2мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
-        {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\ntirvalo-cli: Try", 2},
+        {"--bogus 4МГц 1мс 1мкс", "", "",
+         "tirvalo-cli: The following argument was not expected: --bogus\ntirvalo-cli: Try", 2},
         {"4МГц 1мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
         {"decode 0x24 0xF9 0x3E", "", "Стереть EEPROM: нет\nЗаписать EEPROM: нет\nПредделитель: 1:4\n", "", 0},
         {"decode --clock 4МГц 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
@@ -125,7 +127,8 @@ TEST(TirvaloCli, Invocations) {
         {"decode +7 0 0", "", "", "tirvalo-cli: '+7' is no byte", 2},
         {"decode 0x+24 0 0", "", "", "tirvalo-cli: '0x+24' is no byte", 2},
         {"decode ' 36' '249 ' 62", "", "Стереть EEPROM: нет\n", "", 0},
-        {"decode F9 0 0", "", "", "tirvalo-cli: 'F9' is no byte: 0..255 or 0x00..0xFF; hex is written with 0x: 0xF9", 2},
+        {"decode F9 0 0", "", "", "tirvalo-cli: 'F9' is no byte: 0..255 or 0x00..0xFF; hex is written with 0x: 0xF9",
+         2},
         // What a mode does not use is refused, never dropped.
         {"4МГц decode 36 249 62", "", "", "tirvalo-cli: CLOCK PERIOD DURATION is not used with decode\n", 2},
         {"--erase decode 36 249 62", "", "", "tirvalo-cli: --erase is not used with decode\n", 2},
@@ -137,7 +140,8 @@ TEST(TirvaloCli, Invocations) {
         {"--batch ./no-such-file", "", "", "tirvalo-cli: ./no-such-file: No such file or directory\n", 1},
         {"--batch -", "4МГц; 1000мкс; 250мкс\n4МГц; 1мс; x\n\n1МГц; 500мкс; 13мкс; write\n",
          "{\"achieved\":", "tirvalo-cli: -:2: 'x': unknown unit 'x'", 1},
-        {"--batch -", "4МГц; 1мс; 1,,5мкс\n", "{\"error\":", "tirvalo-cli: -:1: '1,,5' is not a valid floating point value\n", 1},
+        {"--batch -", "4МГц; 1мс; 1,,5мкс\n",
+         "{\"error\":", "tirvalo-cli: -:1: '1,,5' is not a valid floating point value\n", 1},
         {"--batch ''", "", "", "tirvalo-cli: the name of the --batch file is empty", 2},
         // --json is read by the parser: its value counts, not its spelling.
         {"--json=true 4МГц 1000мкс 250мкс", "", "{\"achieved\":", "", 0},

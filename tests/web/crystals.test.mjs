@@ -30,7 +30,8 @@ function expectSame(shown, rows) {
       assert.equal(shown[i][5], row.error.message.replace(/[\n\t]/g, " "));
     } else {
       assert.equal(shown[i][0], String(row.rank));
-      assert.equal(shown[i][2], hex(row.bytes), `rank ${row.rank}`);
+      const calculated = row.calculated ? ` (рассчитаны ${hex(row.calculated.bytes)})` : "";
+      assert.equal(shown[i][2], hex(row.bytes) + calculated, `rank ${row.rank}`);
       assert.equal(shown[i][6] === "точно", row.exact, `rank ${row.rank}`);
     }
   });

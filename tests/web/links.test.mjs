@@ -24,19 +24,18 @@ const cases = [
   ["4МГц", "0кГц", "250мкс", 0, 0],
   ["1,,5МГц", "1мс", "1мс", 0, 0],
   ["1e400МГц", "1мс", "1мс", 0, 0],
+  ["МГц", "1мс", "1мс", 0, 0],
 ];
 
-// Texts the core refuses before any calculation, with the core's kind.
-// The command line of this tree still reads these by its own rules (issue
-// "One path from a case to every output"), so the page is checked against
-// the core's kinds and shows its own message.
+// Texts the core refuses before any calculation: the same kind as the
+// command line's; the message is the core's Russian one, which the command
+// line prints only under a Russian locale.
 const usageCases = [
   [["4", "1000мкс", "250мкс", 0, 0], "MissingUnit"],
   [["4 furlongs", "1000мкс", "250мкс", 0, 0], "UnknownUnit"],
   [["4мс", "1000мкс", "250мкс", 0, 0], "WrongUnitKind"],
   [["1000мкc", "1000мкс", "250мкс", 0, 0], "WrongUnitKind"],
   [["4МГц", "1000мкс", "250МГц", 0, 0], "WrongUnitKind"],
-  [["МГц", "1мс", "1мс", 0, 0], "EmptyClock"],
 ];
 
 function fragment([clock, period, duration, erase, write]) {
@@ -83,6 +82,7 @@ for (const [c, kind] of usageCases) {
     const { page, requests, errors, context } = await open(browser, fragment(c));
     const data = JSON.parse(await result(page));
     assert.equal(data.error.kind, kind);
+    assert.equal(JSON.parse(cliJson(c)).error.kind, kind);
     assert.equal(await page.textContent("#message"), data.error.message);
     assert.deepEqual(requests, []);
     assert.deepEqual(errors, []);

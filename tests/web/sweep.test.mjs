@@ -50,6 +50,8 @@ function expectRow(shown, row) {
   assert.equal(shown.cells[3], hex(row.bytes), `row ${row.row}`);
   assert.equal(shown.marks.includes("P"), row.prescaler_change, `row ${row.row}`);
   assert.equal(shown.marks.includes("S"), row.same_bytes, `row ${row.row}`);
+  assert.equal(shown.marks.includes("C"), row.calculated !== undefined, `row ${row.row}`);
+  if (row.calculated) assert.match(shown.cells[6], new RegExp("рассчитаны " + hex(row.calculated.bytes)));
 }
 
 const sweeps = [
