@@ -11,6 +11,7 @@
 #include "plan_writers.h"
 #include "quantity_text.h"
 #include "sweep.h"
+#include "sweep_rows.h"
 
 using namespace tirvalo;
 
@@ -121,6 +122,20 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep_rows(double first, int count) {
         out += "\n";
     }
     return Give(out);
+}
+
+// The sweep as the shared writer's CSV, count rows from first (the header
+// before row 0): for programs (',' and '.') or for a spreadsheet in a
+// locale whose decimal symbol is the comma (';' and ',').
+EMSCRIPTEN_KEEPALIVE const char* tv_sweep_csv(double first, int count, int spreadsheet) {
+    if (!current || first < 0) return Give("");
+    std::string out;
+    output::CsvWriter csv(out, spreadsheet ? output::CsvStyle::Spreadsheet(",") : output::CsvStyle::Programs());
+    if (first == 0) output::SweepCsvHeader(csv);
+    SweepCursor cursor(*current, static_cast<std::uint64_t>(first));
+    SweepRow row;
+    for (int i = 0; i < count && cursor.Next(row); ++i) output::SweepCsvRow(csv, row);
+    return Give(std::move(out));
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 // table is scrolled; a million rows open at once; usage errors shown.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { launch, open, cli } from "./browser.mjs";
 
 let browser;
@@ -79,6 +80,23 @@ for (const s of sweeps) {
     await context.close();
   });
 }
+
+test("the sweep's CSV downloads are the shared writer's: for programs as tirvalo-cli sweep --csv", async () => {
+  const { page, requests, context } = await open(browser, "#clock=4МГц&period=1000мкс&duration=250мкс&erase=1");
+  await sweep(page, { start: "200мкс", stop: "5000мкс", step: "1мкс", fixed: "100мкс" });
+  const saved = async (id) => {
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click(id)]);
+    return readFileSync(await download.path(), "utf8");
+  };
+  const programs = await saved("#sweep-csv-programs");
+  const expected = cli(["sweep", "--csv", "--erase", "4МГц", "--period", "200мкс", "5000мкс", "1мкс", "--duration", "100мкс"]);
+  assert.equal(programs.replace(/\n$/, ""), expected);
+  const tables = await saved("#sweep-csv-table");
+  assert.equal(tables.split("\n").length, programs.split("\n").length);
+  assert.match(tables.split("\n")[0], /^row;wanted;/);
+  assert.deepEqual(requests, []);
+  await context.close();
+});
 
 test("a million rows open at once and scroll to the end", async () => {
   const { page, context } = await open(browser, "#clock=4МГц&period=1000мкс&duration=250мкс");

@@ -57,7 +57,29 @@ const SweepView = {
     });
     $("sweep-table").style.top = box.scrollTop + "px";
   },
+  // The whole sweep as the shared writer's CSV, made in pieces and saved
+  // by the browser as a file.
+  csvText(spreadsheet) {
+    const parts = [];
+    const piece = 20000;
+    for (let first = 0; first < SweepView.rows; first += piece) {
+      parts.push(Core.call("tv_sweep_csv", ["number", "number", "number"], [first, piece, spreadsheet ? 1 : 0]));
+    }
+    return parts;
+  },
+  save(spreadsheet) {
+    if (!SweepView.rows) return;
+    const blob = new Blob(SweepView.csvText(spreadsheet), { type: "text/csv;charset=utf-8" });
+    const link = element("a", "", { download: spreadsheet ? "sweep-tables.csv" : "sweep.csv" });
+    link.href = URL.createObjectURL(blob);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  },
   start() {
+    $("sweep-csv-table").addEventListener("click", () => SweepView.save(true));
+    $("sweep-csv-programs").addEventListener("click", () => SweepView.save(false));
     $("sweep-form").addEventListener("submit", (event) => {
       event.preventDefault();
       SweepView.make();
