@@ -47,6 +47,7 @@ const Page = {
     SweepView.start();
     Sheet.start();
     Crystals.start();
+    Tolerance.start();
     window.addEventListener("popstate", Page.fromAddress);
     window.addEventListener("hashchange", Page.fromAddress);
     Page.fromAddress();
