@@ -22,6 +22,8 @@ await page.evaluate(() => {
   const box = document.getElementById("sweep-viewport");
   box.scrollTop = (50 / (SweepView.rows - SweepView.visible)) * (document.getElementById("sweep-spacer").offsetHeight - box.clientHeight);
 });
+await page.click("#crystal-rank");
+await page.click("#tolerance-form button");
 await page.waitForTimeout(100);
 await page.screenshot({ path: path.join(folder, "web-planning.png"), fullPage: true });
 await page.click('.view-tab[data-view="sheet"]');
