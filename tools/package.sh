@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
-bash tools/build.sh build
+# The browser page goes into the window's package.
+bash tools/web.sh >/dev/null
+bash tools/build.sh build -DTIRVALO_WEB_PAGE="$PWD/build-web/tirvalo.html"
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/tirvalo_*_amd64.deb | tail -n1)
 cli_deb=$(ls build/tirvalo-cli_*_amd64.deb | tail -n1)
@@ -25,6 +27,8 @@ dpkg-deb -x "$deb" "$root"
 desktop="$root/usr/share/applications/org.example.Tirvalo.desktop"
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tirvalo.metainfo.xml" >/dev/null
+test -s "$root/usr/share/tirvalo/tirvalo.html"
+grep -q "^Exec=xdg-open /usr/share/tirvalo/tirvalo.html$" "$desktop"
 for icon in 32x32/apps/org.example.Tirvalo.png scalable/apps/org.example.Tirvalo.svg; do
   test -s "$root/usr/share/icons/hicolor/$icon"
 done

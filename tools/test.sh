@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and window
-# tests, the core and command line on other machines (tools/cross.sh), the
-# same again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# tests, the browser page in chromium, the core and command line on other
+# machines (tools/cross.sh), the same again under AddressSanitizer and
+# UndefinedBehaviorSanitizer,
 # each fuzz target for FUZZ_SECONDS (60 unless set), and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,9 @@ bash tools/format.sh
 echo "== tests"
 bash tools/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== the browser page in chromium"
+bash tools/web_test.sh
 
 echo "== reading the window over AT-SPI"
 bash tools/atspi_read.sh build/app/tirvalo --check

@@ -1,0 +1,61 @@
+// Wiring: every change computes at once; the address follows.
+const Page = {
+  compute(record) {
+    if (Fields.empty()) {
+      Results.clearAll();
+      return;
+    }
+    const texts = Fields.texts();
+    Results.show(Core.caseJson(texts.clock, texts.period, texts.duration, texts.erase, texts.write));
+    if (record) Address.record(texts);
+    for (const hook of Page.hooks) hook();
+  },
+  hooks: [],
+  showView(name) {
+    for (const tab of document.querySelectorAll(".view-tab")) {
+      tab.setAttribute("aria-pressed", String(tab.dataset.view === name));
+    }
+    for (const view of document.querySelectorAll(".view")) view.hidden = view.id !== "view-" + name;
+    if (!Fields.empty()) for (const hook of Page.hooks) hook();
+  },
+  fromAddress() {
+    if (Address.apply(location.hash)) Page.compute(false);
+  },
+  start() {
+    for (const id of ["clock", "period", "frequency", "duration"]) {
+      const typed = () => {
+        Fields.edited(id);
+        if (id === "period" || id === "frequency") {
+          Fields.second = id;
+          Fields.followFrom(id);
+        }
+        Fields.updateDuty();
+        Page.compute(true);
+      };
+      $(id).addEventListener("input", typed);
+      $(id + "-unit").addEventListener("change", typed);
+    }
+    for (const id of ["erase", "write"]) $(id).addEventListener("change", () => Page.compute(true));
+    $("case").addEventListener("submit", (event) => {
+      event.preventDefault();
+      Page.compute(true);
+    });
+    for (const tab of document.querySelectorAll(".view-tab")) {
+      tab.addEventListener("click", () => Page.showView(tab.dataset.view));
+    }
+    Details.start();
+    SweepView.start();
+    Sheet.start();
+    Crystals.start();
+    Tolerance.start();
+    window.addEventListener("popstate", Page.fromAddress);
+    window.addEventListener("hashchange", Page.fromAddress);
+    Page.fromAddress();
+    document.body.dataset.ready = "1";
+  },
+};
+
+Core.ready = TirvaloModule().then((module) => {
+  Core.module = module;
+  Page.start();
+});

@@ -1,0 +1,141 @@
+// The sweep the page shows: made once from its texts, then read a few rows
+// at a time, only the rows in view, so that a million rows cost no more
+// than twenty.
+#include <emscripten/emscripten.h>
+
+#include <optional>
+#include <string>
+
+#include "byte_texts.h"
+#include "number_text.h"
+#include "plan_writers.h"
+#include "quantity_text.h"
+#include "sweep.h"
+#include "sweep_rows.h"
+
+using namespace tirvalo;
+
+namespace {
+
+std::optional<Sweep> current;
+std::string given;
+
+const char* Give(std::string text) {
+    given = std::move(text);
+    return given.c_str();
+}
+
+// A quantity of the wanted kind, scaled to seconds or hertz.
+std::variant<double, ErrorReport> Quantity(const char* text, UnitKind kind) {
+    const auto q = ReadQuantity(text);
+    if (const ErrorReport* e = std::get_if<ErrorReport>(&q)) return *e;
+    const QuantityValue& v = std::get<QuantityValue>(q);
+    if (v.Of.Kind != kind) return WrongUnitKindOf(text, kind);
+    try {
+        return ToBase(v.Value, v.Of);
+    } catch (const std::exception& error) {
+        return ErrorReport{ErrorKind::OverflowError, error.what()};
+    }
+}
+
+std::string Time(double seconds, const NumberStyle& style) {
+    const TimeText t = FormatAutoRangedTime(seconds, style);
+    return t.number + " " + t.unit;
+}
+
+std::string WantedText(SweepOf of, double v, const NumberStyle& style) {
+    if (of == SweepOf::Period) return Time(v, style);
+    const FrequencyText f = FormatAutoRangedFrequency(v, style);
+    return f.number + " " + f.unit;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Makes the sweep: its row count, or "!" and the message of the first text
+// that is wrong or of the sweep's usage error.
+EMSCRIPTEN_KEEPALIVE const char* tv_sweep(const char* clock, int ofFrequency, const char* start, const char* stop,
+                                          const char* step, int holdsDuty, const char* fixed, int erase, int write) {
+    current.reset();
+    SweepSettings s;
+    s.Of = ofFrequency ? SweepOf::Frequency : SweepOf::Period;
+    s.Holds = holdsDuty ? SweepHolds::DutyRatio : SweepHolds::Duration;
+    s.Erase = erase != 0;
+    s.Write = write != 0;
+    const UnitKind wanted = ofFrequency ? UnitKind::Frequency : UnitKind::Time;
+    const std::pair<const char*, UnitKind> texts[] = {
+        {clock, UnitKind::Frequency}, {start, wanted}, {stop, wanted}, {step, wanted}};
+    double* values[] = {&s.F, &s.Start, &s.Stop, &s.Step};
+    for (int i = 0; i < 4; ++i) {
+        const auto v = Quantity(texts[i].first, texts[i].second);
+        if (const ErrorReport* e = std::get_if<ErrorReport>(&v)) return Give("!" + e->Message);
+        *values[i] = std::get<double>(v);
+    }
+    if (holdsDuty) {
+        const auto v = ReadNumberEitherSeparator(fixed);
+        if (const ErrorReport* e = std::get_if<ErrorReport>(&v)) return Give("!" + e->Message);
+        s.Fixed = std::get<double>(v);
+    } else {
+        const auto v = Quantity(fixed, UnitKind::Time);
+        if (const ErrorReport* e = std::get_if<ErrorReport>(&v)) return Give("!" + e->Message);
+        s.Fixed = std::get<double>(v);
+    }
+    auto made = Sweep::Make(s);
+    if (const ErrorReport* e = std::get_if<ErrorReport>(&made)) return Give("!" + e->Message);
+    current.emplace(std::move(std::get<Sweep>(made)));
+    return Give(std::to_string(current->RowCount()));
+}
+
+// Rows first .. first + count - 1 (as many as there are), one a line, cells
+// apart by tabs: number, wanted, prescaler, bytes, achieved period and
+// duration, marks ("P" prescaler change, "S" same bytes, "C" calculated
+// bytes that differ, "W" warnings, "E" refused), and the marks or the
+// refusal in words.
+EMSCRIPTEN_KEEPALIVE const char* tv_sweep_rows(double first, int count) {
+    if (!current || first < 0) return Give("");
+    const NumberStyle comma(",");
+    std::string out;
+    SweepCursor cursor(*current, static_cast<std::uint64_t>(first));
+    SweepRow row;
+    for (int i = 0; i < count && cursor.Next(row); ++i) {
+        out += std::to_string(row.Index) + "\t" + WantedText(current->Settings().Of, row.Wanted, comma) + "\t";
+        if (const CaseResult* r = row.Case.Result()) {
+            // The bytes to load are the nearest, as every planning output
+            // gives them; the calculation's beside them where they differ.
+            const BytesOutcome& load = r->Nearest;
+            std::string marks, words;
+            const auto word = [&words](const std::string& w) { words += (words.empty() ? "" : "; ") + w; };
+            if (row.PrescalerChange) marks += "P", word("смена предделителя");
+            if (row.SameBytes) marks += "S", word("те же байты");
+            if (!r->NearestSame) marks += "C", word("рассчитаны " + BytesAsHex(r->Calculated.Bytes));
+            if (!load.Warnings.empty()) marks += "W", word(output::WarningMarks(load.Warnings));
+            out += "1:" + FormatDecimal(load.Settings.Prescaler) + "\t" + BytesAsHex(load.Bytes) + "\t" +
+                   Time(load.Achieved.Period, comma) + "\t" + Time(load.Achieved.Duration, comma) + "\t" + marks +
+                   "\t" + words;
+        } else {
+            std::string message = row.Case.Error()->Message;
+            for (char& c : message)
+                if (c == '\n' || c == '\t') c = ' ';
+            out += "\t\t\t\tE\t" + message;
+        }
+        out += "\n";
+    }
+    return Give(out);
+}
+
+// The sweep as the shared writer's CSV, count rows from first (the header
+// before row 0): for programs (',' and '.') or for a spreadsheet in a
+// locale whose decimal symbol is the comma (';' and ',').
+EMSCRIPTEN_KEEPALIVE const char* tv_sweep_csv(double first, int count, int spreadsheet) {
+    if (!current || first < 0) return Give("");
+    std::string out;
+    output::CsvWriter csv(out, spreadsheet ? output::CsvStyle::Spreadsheet(",") : output::CsvStyle::Programs());
+    if (first == 0) output::SweepCsvHeader(csv);
+    SweepCursor cursor(*current, static_cast<std::uint64_t>(first));
+    SweepRow row;
+    for (int i = 0; i < count && cursor.Next(row); ++i) output::SweepCsvRow(csv, row);
+    return Give(std::move(out));
+}
+
+}  // extern "C"
