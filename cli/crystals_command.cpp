@@ -11,6 +11,7 @@
 #include "crystal_search.h"
 #include "messages.h"
 #include "plan_args.h"
+#include "platform/open_file.h"
 #include "quoted_text.h"
 #include "row_sink.h"
 #include "subcommand.h"
@@ -41,7 +42,7 @@ std::vector<ClockEntry> ClocksOf(const std::string& file) {
     if (file == "-") {
         text = ReadAll(stdin, file);
     } else {
-        std::FILE* in = std::fopen(file.c_str(), "rb");
+        std::FILE* in = OpenForReading(file);
         if (!in) throw RunError(SystemError(EscapeForMessage(file), errno));
         try {
             text = ReadAll(in, file);

@@ -9,19 +9,24 @@
 #   wasm   Debian's emscripten; the core tests under node (its libc++ has no
 #          floating-point to_chars and its libc no strerrordesc_np, which
 #          tirvalo-cli needs, so the command line is not built there)
+#   windows Debian's mingw-w64: a static tirvalo-cli.exe on the software
+#          extended type; the command line's invocation tests run it under
+#          wine and compare every output byte and exit code with this
+#          machine's program, and the core's texts from a thread of its own
+#          (tools/cross/windows.sh)
 # Installs what it needs from Debian; googletest is built from its sources
-# for each target. Usage: tools/cross.sh [soft] [arm64] [wasm] (all three
-# when none is named).
+# for each target. Usage: tools/cross.sh [soft] [arm64] [wasm] [windows] (all
+# four when none is named).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="$(nproc)"
 [ "$jobs" -gt 2 ] && jobs=2
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(soft arm64 wasm)
+[ ${#stages[@]} -eq 0 ] && stages=(soft arm64 wasm windows)
 
 packages=(g++ cmake make libgtest-dev googletest nlohmann-json3-dev libcli11-dev
-  g++-aarch64-linux-gnu qemu-user emscripten nodejs)
+  g++-aarch64-linux-gnu qemu-user emscripten nodejs g++-mingw-w64-x86-64-posix wine wine64 zip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -110,6 +115,18 @@ EOF
         -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1" >/dev/null
       cmake --build build-wasm -j"$jobs" --target core_tests >/dev/null
       node build-wasm/tests/core_tests.js --gtest_brief=1
+      ;;
+    windows | windows-exe)
+      echo "-- Windows under wine"
+      toolchain="$root/tools/cross/x86_64-w64-mingw32.cmake"
+      googletest_flags=()
+      prefix="$(target_prefix windows env CMAKE_TOOLCHAIN_FILE="$toolchain")"
+      cmake -S . -B build-windows "${core_flags[@]}" -DTIRVALO_SOFT_EXTENDED=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_CXX_FLAGS="-isystem $prefix/include" \
+        >/dev/null
+      cmake --build build-windows -j"$jobs" --target tirvalo-cli thread_texts >/dev/null
+      # windows-exe: only the program, for tools/package.sh.
+      if [ "$stage" = windows ]; then jobs="$jobs" bash tools/cross/windows.sh; fi
       ;;
     *)
       echo "unknown stage: $stage" >&2
