@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and window
-# tests, the core and command line on other machines (tools/cross.sh), the
-# same again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# each fuzz target for FUZZ_SECONDS (60 unless set), and the Debian package.
+# tests, the core and command line on other machines (tools/cross.sh: arm64,
+# WebAssembly, Windows), the same again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each fuzz target for FUZZ_SECONDS (60 unless
+# set), and the Debian package and the Windows zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
@@ -18,7 +19,7 @@ bash tools/build.sh build
 echo "== reading the window over AT-SPI"
 bash tools/atspi_read.sh build/app/tirvalo --check
 
-echo "== other machines: the software extended type here, arm64 under qemu, WebAssembly under node"
+echo "== other machines: the software extended type here, arm64 under qemu, WebAssembly under node, Windows under wine"
 bash tools/cross.sh
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
