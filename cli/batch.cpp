@@ -1,23 +1,29 @@
 #include "batch.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
-#include "calculation.h"
 #include "case_json.h"
+#include "evaluation.h"
+#include "failure.h"
 #include "json_writer.h"
+#include "line_reader.h"
 #include "messages.h"
-#include "output.h"
-#include "quantity.h"
 #include "quoted_text.h"
 #include "row_sink.h"
 
 namespace tirvalo::cli {
 namespace {
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
 
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
@@ -30,89 +36,100 @@ std::vector<std::string> Fields(const std::string& line) {
     }
 }
 
-Case CaseOf(const std::string& line) {
+CaseTexts CaseOf(const std::string& line) {
     const std::vector<std::string> f = Fields(line);
     if (f.size() < 3) throw UsageError(Text(N_("needs clock; period or frequency; duration")));
-    Case c{f[0], f[1], f[2]};
+    CaseTexts c{f[0], f[1], f[2]};
     for (size_t i = 3; i < f.size(); ++i) {
         const std::string flag = Trim(f[i]);
         if (flag == "erase")
-            c.erase = true;
+            c.Erase = true;
         else if (flag == "write")
-            c.write = true;
+            c.Write = true;
         else if (!flag.empty())
             throw UsageError(Text(N_("unknown flag '%1' (erase, write)"), {tirvalo::EscapeForMessage(flag)}));
     }
     return c;
 }
 
+// Shown only where a person watches standard error apart from the rows:
+// not when both go to the same terminal.
+bool ProgressWanted() {
+    if (!isatty(STDERR_FILENO)) return false;
+    if (!isatty(STDOUT_FILENO)) return true;
+    struct stat out {}, err {};
+    return fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0 || out.st_rdev != err.st_rdev;
+}
+
 class Progress {
 public:
-    explicit Progress(long long size) : size_(size), shown_(isatty(STDERR_FILENO)), start_(Clock::now()) {}
+    explicit Progress(long long size) : size_(size), shown_(ProgressWanted()), start_(Clock::now()) {}
     void update(long long lines, long long bytes) {
+        lines_ = lines;
+        bytes_ = bytes;
         if (!shown_ || (lines & 1023) != 0) return;
         const auto now = Clock::now();
         if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(200)) return;
         last_ = now;
-        if (size_ > 0)
-            std::fprintf(stderr, "\rстрок: %lld (%lld %%)", lines, bytes * 100 / size_);
-        else
-            std::fprintf(stderr, "\rстрок: %lld", lines);
-        drawn_ = true;
+        ShowProgress(Line());
     }
-    ~Progress() {
-        if (drawn_) std::fputc('\n', stderr);
+    // The last state, 100 % where the size was known.
+    void finish() {
+        if (shown_) EndProgress(Line());
     }
 
 private:
+    std::string Line() const {
+        if (size_ <= 0) return Text(N_("lines: %1"), {std::to_string(lines_)}).Local();
+        const long long percent = bytes_ >= size_ ? 100 : bytes_ * 100 / size_;
+        return Text(N_("lines: %1 (%2 %)"), {std::to_string(lines_), std::to_string(percent)}).Local();
+    }
+
     using Clock = std::chrono::steady_clock;
-    long long size_;
-    bool shown_, drawn_ = false;
+    long long size_, lines_ = 0, bytes_ = 0;
+    bool shown_;
     Clock::time_point start_, last_;
 };
 
-}  // namespace
+using output::JsonWriter;
 
-std::string JsonLine(const nlohmann::json& j) {
-    // Replacing is only a safety net: every quoted text is printable already.
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+void WriteFailureJson(JsonWriter& w, const Failure& f, long long line) {
+    output::WriteFailureJson(w, f.kind, f.message, line);
 }
 
-namespace {
-
-// Appends the row of a line that is no blank or comment; whether it failed.
-bool AppendRow(std::string& out, const std::string& trimmed, long long number, std::string& localMessage) {
-    const size_t start = out.size();
+void WriteFailure(std::string& out, std::size_t start, const Failure& f, long long number) {
+    out.resize(start);
     JsonWriter w(out);
+    WriteFailureJson(w, f, number);
+}
+
+// Appends the row of a line that is no blank or comment.
+void AppendRow(std::string& out, const std::string& trimmed, long long number, Row& row) {
+    const size_t start = out.size();
+    row.failed = true;
     try {
-        const auto outcome = Calculate(CaseOf(trimmed));
-        if (const auto* r = std::get_if<Result>(&outcome)) {
-            CaseJsonExtras extras;
+        const Evaluation e = EvaluateTexts(CaseOf(trimmed));
+        if (const CaseResult* r = e.Result()) {
+            JsonWriter w(out);
+            output::CaseJsonExtras extras;
             extras.line = number;
-            WriteCaseJson(w, *r, extras);
-            return false;
+            output::WriteCaseJson(w, e.Input, *r, extras);
+            for (Warning warning : r->Warnings) row.warnings.push_back(WarningText(warning).Local());
+            row.failed = false;
+            return;
         }
-        const Failure& f = std::get<Failure>(outcome);
-        WriteFailureJson(w, f, number);
-        localMessage = f.message;
-        return true;
+        WriteFailure(out, start, FailureOf(*e.Error()), number);
+        row.localMessage = TextOf(*e.Error()).Local();
     } catch (const UsageError& e) {
-        out.resize(start);
-        JsonWriter again(out);
-        WriteFailureJson(again, {"UsageError", e.what()}, number);
-        localMessage = e.Local();
+        WriteFailure(out, start, {"UsageError", e.what()}, number);
+        row.localMessage = e.Local();
     } catch (const std::exception& e) {
-        out.resize(start);
-        localMessage = tirvalo::EscapeForMessage(e.what());
-        JsonWriter again(out);
-        WriteFailureJson(again, {"InternalError", localMessage}, number);
+        row.localMessage = tirvalo::EscapeForMessage(e.what());
+        WriteFailure(out, start, {"InternalError", row.localMessage}, number);
     } catch (...) {
-        out.resize(start);
-        localMessage = Tr("unknown error");
-        JsonWriter again(out);
-        WriteFailureJson(again, {"InternalError", "unknown error"}, number);
+        row.localMessage = Tr("unknown error");
+        WriteFailure(out, start, {"InternalError", "unknown error"}, number);
     }
-    return true;
 }
 
 }  // namespace
@@ -121,34 +138,57 @@ std::optional<Row> BatchRow(const std::string& line, long long number) {
     const std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') return std::nullopt;
     Row row;
-    row.failed = AppendRow(row.json, trimmed, number, row.localMessage);
+    AppendRow(row.json, trimmed, number, row);
     return row;
 }
 
-bool RunBatch(std::istream& in, std::ostream& out, long long size, const std::string& name) {
+bool RunBatch(const BatchSource& in, std::ostream& out, bool strict) {
     bool allGood = true;
-    long long number = 0, bytes = 0;
-    Progress progress(size);
+    long long number = 0;
+    Progress progress(in.size);
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
-    std::string line, localMessage;
-    while (std::getline(in, line)) {
+    std::string line;
+    LineReader reader(in.fd);
+    for (;;) {
+        const LineReader::Got got = reader.Next(line);
+        if (got == LineReader::Got::End) break;
+        if (got == LineReader::Got::Failed) {
+            sink.Flush();
+            throw RunError(SystemError(in.name, reader.Error()));
+        }
         ++number;
-        bytes += static_cast<long long>(line.size()) + 1;
-        progress.update(number, bytes);
+        progress.update(number, reader.BytesRead());
+        const std::string where = in.name + ":" + std::to_string(number) + ": ";
+        if (got == LineReader::Got::TooLong) {
+            const Text message(N_("the line is %1 bytes long, more than %2: %3"),
+                               {std::to_string(reader.Length()), std::to_string(kMaxLineBytes), QuoteStart(line)});
+            JsonWriter w(buffer);
+            WriteFailureJson(w, {"LineTooLong", message.English()}, number);
+            buffer += '\n';
+            allGood = false;
+            Report(where + message.Local());
+            if (!sink.RowDone()) break;
+            continue;
+        }
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
-        if (AppendRow(buffer, trimmed, number, localMessage)) {
+        Row row;
+        AppendRow(buffer, trimmed, number, row);
+        if (row.failed) {
             allGood = false;
-            Report(name + ":" + std::to_string(number) + ": " + localMessage);
+            Report(where + row.localMessage);
+        } else if (strict && !row.warnings.empty()) {
+            allGood = false;
+            for (const std::string& w : row.warnings) Report(where + Text(N_("warning: %1"), {w}).Local());
         }
         buffer += '\n';
         // A failed write is reported once the output is finished.
         if (!sink.RowDone()) break;
     }
+    progress.finish();
     sink.Flush();
-    if (in.bad()) throw RunError(SystemError(name, errno));
     return allGood;
 }
 

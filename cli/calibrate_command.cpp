@@ -75,6 +75,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
             w.Key("prescaler");
             w.Integer(corrected->Calculated.Settings.Prescaler);
             WriteAchievedMember(w, corrected->Calculated);
+            WriteWarningsMember(w, corrected->Warnings);
         } else {
             WriteErrorMember(w, *c.Corrected.Error());
         }
@@ -98,6 +99,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
             buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) +
                       (o.Bytes == loaded.Calculated.Bytes ? " (те же)" : "") + "\n";
             Timing(buffer, o, style);
+            for (Warning w : corrected->Warnings) buffer += std::string("Внимание: ") + WarningMessage(w) + "\n";
         } else {
             buffer += "Исправленные байты: нет\n" + c.Corrected.Error()->Message;
             if (buffer.back() != '\n') buffer += '\n';

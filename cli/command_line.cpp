@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "quantity.h"
+#include "unit_table.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -39,6 +39,15 @@ public:
     std::string make_option(const CLI::Option* opt, bool is_positional) const override {
         return Line(make_option_name(opt, is_positional) + make_option_opts(opt), make_option_desc(opt));
     }
+    // The program's three ways of being called, one a line: a subcommand
+    // never comes after the quantities.
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        if (app->get_parent() != nullptr) return CLI::Formatter::make_usage(app, name);
+        const std::string usage = get_label("Usage") + ": ", options = " [" + get_label("OPTIONS") + "] ";
+        const std::string indent(Columns(usage), ' ');
+        return usage + name + options + Tr("CLOCK PERIOD DURATION") + "\n" + indent + name + options + "--batch " +
+               Tr("FILE") + "\n" + indent + name + " " + get_label("SUBCOMMAND") + " ...\n";
+    }
     std::string make_subcommand(const CLI::App* sub) const override {
         return Line(sub->get_display_name(true), sub->get_description());
     }
@@ -68,27 +77,6 @@ void UseLabels(CLI::App& app) {
 
 }  // namespace
 
-bool MatchForm(const std::string& form, const std::string& text, std::vector<std::string>& args) {
-    args.clear();
-    size_t f = 0, t = 0;
-    while (f < form.size()) {
-        if (form[f] == '%' && f + 1 < form.size() && form[f + 1] >= '1' && form[f + 1] <= '9') {
-            f += 2;
-            const size_t next = form.find('%', f);
-            const std::string literal = form.substr(f, next == std::string::npos ? std::string::npos : next - f);
-            const size_t at = literal.empty() ? text.size() : text.find(literal, t);
-            if (at == std::string::npos) return false;
-            args.push_back(text.substr(t, at - t));
-            t = at;
-            continue;
-        }
-        if (t >= text.size() || text[t] != form[f]) return false;
-        ++f;
-        ++t;
-    }
-    return t == text.size();
-}
-
 Text TranslatedParseError(const CLI::ParseError& e) {
     std::vector<std::string> args;
     for (const char* form : kParseErrors)
@@ -107,7 +95,7 @@ CLI::App* Describe(CLI::App& app, Options& o) {
                        "Batch lines: CLOCK; PERIOD or FREQUENCY; DURATION[; erase][; write], one case a line,\n"
                        "one JSON line out per line in; blank lines and lines starting with # are skipped.\n"
                        "Exit codes: 0 done, 1 a refusal or an error (or a bad batch line), 2 a usage error."),
-                    {AcceptedUnits()})
+                    {tirvalo::AcceptedUnitTexts()})
                    .Local());
     UseLabels(app);
     const std::string options = Tr("Options");
@@ -123,6 +111,7 @@ CLI::App* Describe(CLI::App& app, Options& o) {
     app.add_flag("--c", o.c, Tr("a C initializer: {0x24, 0xF9, 0x3E}"))->excludes(json);
     app.add_flag("--nearest", o.nearest,
                  Tr("also the nearest bytes: the counts rounded to the nearest instead of truncated"));
+    app.add_flag("--strict", o.strict, Tr("a warning is an error: exit code 1 after the output"));
     app.add_option("--batch", o.batch, Tr("cases from FILE, one a line (- for standard input)"))->type_name(Tr("FILE"));
     app.add_option("quantities", o.words, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"));
     CLI::App* decode = app.add_subcommand("decode", Tr("what three bytes (decimal, or hex with 0x) set"));
@@ -132,7 +121,8 @@ CLI::App* Describe(CLI::App& app, Options& o) {
     decode->add_option("--clock", o.clock, Tr("the clock, to show the timing the bytes give"))
         ->type_name(Tr("QUANTITY"))
         ->group(options);
-    decode->add_option("bytes", o.bytes, Tr("B1 B2 B3"))->expected(3)->type_name(Tr("BYTE"))->group(options);
+    // Four words where the clock's unit stands apart: "--clock 4 MHz".
+    decode->add_option("bytes", o.bytes, Tr("B1 B2 B3"))->expected(-1)->type_name(Tr("BYTE"))->group(options);
     app.require_subcommand(0, 1);
     return decode;
 }

@@ -11,7 +11,7 @@ namespace tirvalo::cli {
 
 struct Options {
     std::vector<std::string> words, bytes;
-    bool erase = false, write = false, json = false, c = false, nearest = false;
+    bool erase = false, write = false, json = false, c = false, nearest = false, strict = false;
     bool helpForMan = false;  // the help without its closing notes
     std::string batch, clock;
 };
@@ -23,9 +23,5 @@ CLI::App* Describe(CLI::App& app, Options& o);
 // forms are matched with their variable parts kept, any other is passed on
 // as it is.
 Text TranslatedParseError(const CLI::ParseError& e);
-
-// Matches a form with %1 .. %9 in it (each up to the text that follows it
-// in the form): ("%1 excludes %2", "--c excludes --json") -> {"--c", "--json"}.
-bool MatchForm(const std::string& form, const std::string& text, std::vector<std::string>& args);
 
 }  // namespace tirvalo::cli

@@ -9,6 +9,7 @@
 #include "byte_texts.h"
 #include "case_texts.h"
 #include "crystal_search.h"
+#include "csv_flags.h"
 #include "messages.h"
 #include "plan_args.h"
 #include "platform/open_file.h"
@@ -25,6 +26,8 @@ struct CrystalsArgs {
     std::string clocks;                   // a file, "-" or empty for the shipped list
     bool erase = false, write = false;
     Format format = Format::Text;
+    CsvStyle csvStyle;
+    bool stamp = false;
 };
 
 std::string ReadAll(std::FILE* in, const std::string& name) {
@@ -61,7 +64,6 @@ std::vector<ClockEntry> ClocksOf(const std::string& file) {
 }
 
 void JsonRanked(std::string& out, int rank, const RankedClock& c, const Inputs& inputs) {
-    const BytesOutcome& o = c.Case.Result()->Calculated;
     JsonWriter w(out);
     w.BeginObject();
     w.Key("rank");
@@ -70,10 +72,7 @@ void JsonRanked(std::string& out, int rank, const RankedClock& c, const Inputs& 
     w.Number(c.Clock.Hz);
     w.Key("exact");
     w.Bool(c.Exact);
-    w.Key("prescaler");
-    w.Integer(o.Settings.Prescaler);
-    WriteBytesMember(w, o.Bytes);
-    WriteAchievedMember(w, o);
+    output::WritePlanningAnswer(w, c.Case.Input, *c.Case.Result());
     WriteInputs(w, inputs);
     w.EndObject();
     out += '\n';
@@ -94,11 +93,14 @@ void CsvHeader(CsvWriter& w) {
     for (const char* name : {"rank", "clock", "exact", "prescaler", "byte1", "byte2", "byte3"}) w.Field(name);
     AchievedCsvHeader(w);
     w.Field("error_kind");
+    w.Field("warnings");
+    output::CalculatedBytesCsvHeader(w);
     w.EndRecord();
 }
 
 void CsvRanked(CsvWriter& w, int rank, const RankedClock& c) {
-    const BytesOutcome& o = c.Case.Result()->Calculated;
+    const CaseResult& r = *c.Case.Result();
+    const BytesOutcome& o = r.Nearest;
     w.Integer(rank);
     w.Number(c.Clock.Hz);
     w.Bool(c.Exact);
@@ -106,6 +108,8 @@ void CsvRanked(CsvWriter& w, int rank, const RankedClock& c) {
     BytesCsv(w, o.Bytes);
     AchievedCsv(w, o);
     w.Empty();
+    WarningsCsv(w, output::NearestWarnings(c.Case.Input, r));
+    output::CalculatedBytesCsv(w, &r);
     w.EndRecord();
 }
 
@@ -115,6 +119,8 @@ void CsvRefused(CsvWriter& w, const RefusedClock& c) {
     for (int i = 0; i < 5; ++i) w.Empty();
     NoAchievedCsv(w);
     w.Field(ErrorKindName(c.Case.Error()->Kind));
+    w.Empty();
+    output::CalculatedBytesCsv(w, nullptr);
     w.EndRecord();
 }
 
@@ -134,18 +140,20 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
 
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
-    CsvWriter csv(buffer);
+    CsvWriter csv(buffer, a.csvStyle);
     TextTable table(buffer, {{"Место", 3, true},
                              {"Частота", 16, true},
                              {"Точно", 3, false},
                              {"Предделитель", 5, false},
                              {"Байты", 8, false},
+                             {"Расчёт", 8, false},
                              {"Период", 21, true},
                              {"Длительность", 21, true},
                              {"Откл. периода", 12, true},
-                             {"Откл. длительности", 12, true}});
+                             {"Откл. длительности", 12, true},
+                             {"Отметки", 0, false}});
     if (a.format == Format::Csv) {
-        csv.Comment(inputs.Line());
+        if (a.stamp) csv.Comment(inputs.Line());
         CsvHeader(csv);
     } else if (a.format == Format::Text) {
         buffer += inputs.Line(true) + "\n";
@@ -156,7 +164,8 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     int rank = 0;
     for (const RankedClock& c : search.Ranked) {
         ++rank;
-        const BytesOutcome& o = c.Case.Result()->Calculated;
+        const CaseResult& r = *c.Case.Result();
+        const BytesOutcome& o = r.Nearest;
         switch (a.format) {
             case Format::Json: JsonRanked(buffer, rank, c, inputs); break;
             case Format::Csv: CsvRanked(csv, rank, c); break;
@@ -166,10 +175,12 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
                 table.Cell(c.Exact ? "да" : "нет");
                 table.Cell(PrescalerText(o.Settings.Prescaler));
                 table.Cell(BytesAsHex(o.Bytes));
+                table.Cell(r.NearestSame ? "" : BytesAsHex(r.Calculated.Bytes));
                 table.Cell(TimeWithUnit(o.Achieved.Period, style));
                 table.Cell(TimeWithUnit(o.Achieved.Duration, style));
                 table.Cell(RelativeText(o.Shown.Period.Relative, style));
                 table.Cell(RelativeText(o.Shown.Duration.Relative, style));
+                table.Cell(output::WarningMarks(output::NearestWarnings(c.Case.Input, r)));
                 table.EndRow();
                 break;
         }
@@ -198,7 +209,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
 Subcommand AddCrystalsCommand(CLI::App& program) {
     auto args = std::make_shared<CrystalsArgs>();
     auto flags = std::make_shared<CommonFlags>();
-    auto csv = std::make_shared<bool>(false);
+    auto csv = std::make_shared<CsvFlags>();
     CLI::App* c = program.add_subcommand(
         "crystals",
         Tr("which clock of a list gives the wanted period and duration best: for each clock the bytes and their "
@@ -211,14 +222,16 @@ Subcommand AddCrystalsCommand(CLI::App& program) {
                   Tr("the clocks from FILE (- for standard input), one a line as on the command line (3,6864МГц); "
                      "blank lines and lines starting with # are skipped"))
         ->type_name(Tr("FILE"));
-    c->add_flag("--csv", *csv, Tr("CSV (RFC 4180): a comment line with the inputs, a header row, a row per clock"));
+    AddCsvFlags(*c, *csv);
     c->add_option("quantities", args->quantities, Tr("PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json) {
-                if (json && *csv) throw UsageError(Text(N_("--csv excludes --json")));
+                args->format = FormatOf(*csv, json);
                 args->erase = flags->erase;
                 args->write = flags->write;
-                args->format = json ? Format::Json : *csv ? Format::Csv : Format::Text;
-                return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
+                const NumberStyle style = LocaleNumberStyle();
+                args->csvStyle = CsvStyleOf(*csv, style);
+                args->stamp = csv->stamp;
+                return RunGuarded(json, [&] { return Run(*args, std::cout, style); });
             }};
 }
 

@@ -1,4 +1,5 @@
 // tirvalo-cli: the controller bytes from a shell, a build or a batch.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,21 +7,26 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 #include "batch.h"
-#include "calculation.h"
+#include "byte_text.h"
+#include "case_json.h"
+#include "case_text.h"
+#include "case_texts.h"
 #include "checked_output.h"
 #include "command_line.h"
 #include "decode_bytes.h"
 #include "errors.h"
+#include "evaluation.h"
+#include "failure.h"
 #include "messages.h"
 #include "number_text.h"
-#include "output.h"
+#include "plan_args.h"
 #include "platform/decimal_symbol.h"
+#include "platform/open_file.h"
 #include "platform/standard_streams.h"
-#include "quantity.h"
+#include "quantity_text.h"
 #include "quoted_text.h"
 #include "single_extras.h"
 #include "subcommand.h"
@@ -37,75 +43,71 @@ tirvalo::NumberStyle LocaleStyle() { return tirvalo::NumberStyle(UserDecimalSymb
 // --json, the window's texts otherwise.
 class Out {
 public:
-    explicit Out(bool json) : json_(json) {}
-    bool json() const { return json_; }
-    void Failure(const tirvalo::cli::Failure& f) {
-        if (json_) std::cout << JsonLine(JsonFailure(f));
-        Report(f.message);
-    }
+    bool json = false;
     void Problem(const char* kind, const tirvalo::cli::Problem& p) {
-        if (json_) std::cout << JsonLine(JsonFailure({kind, p.what()}));
+        if (json) std::cout << tirvalo::output::FailureJson(kind, p.what());
         Report(p.Local());
     }
-
-private:
-    bool json_;
 };
 
-int ByteValue(const std::string& text) {
-    size_t used = 0;
-    int value = -1;
-    try {
-        const bool hex = text.size() > 2 && (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0);
-        value = std::stoi(hex ? text.substr(2) : text, &used, hex ? 16 : 10);
-        if (hex) used += 2;
-    } catch (const std::exception&) {}
-    if (used != text.size() || value < 0 || value > 255)
-        throw UsageError(Text(N_("'%1' is no byte: 0..255, or 0x00..0xFF"), {tirvalo::EscapeForMessage(text)}));
-    return value;
+std::uint8_t ByteValue(const std::string& text) {
+    const auto read = tirvalo::ParseByteText(text, tirvalo::ByteBase::Decimal);
+    if (const auto* e = std::get_if<tirvalo::ErrorReport>(&read)) throw InputError(*e);
+    return std::get<std::uint8_t>(read);
 }
 
-int Decode(const Options& o, Out& out) {
-    if (o.bytes.size() != 3) throw UsageError(Text(N_("decode needs three bytes")));
+int Decode(const Options& o, const Out& out) {
+    std::vector<std::string> bytes = o.bytes;
+    std::string clock = o.clock;
+    // "--clock 4 MHz": the unit is a word of its own, as for a quantity.
+    if (!clock.empty() && bytes.size() == 4 && tirvalo::JoinQuantityWords({clock, bytes[0]}).size() == 1) {
+        clock += bytes[0];
+        bytes.erase(bytes.begin());
+    }
+    if (bytes.size() != 3) throw UsageError(Text(N_("decode needs three bytes")));
     double F = 0;
-    if (!o.clock.empty()) {
-        const Quantity q = ParseQuantity(o.clock);
-        if (!q.isFrequency) throw UsageError(Text(N_("--clock needs a frequency unit")));
+    if (!clock.empty()) {
+        F = ReadGiven(clock, tirvalo::UnitKind::Frequency).Base;
         // Without a clock above zero the bytes give no timing: refused as the
         // calculation refuses it.
-        if (q.value <= 0) {
-            const auto refusal = q.value == 0 ? tirvalo::Refusal::ZeroClock : tirvalo::Refusal::NegativeValue;
-            out.Failure({q.value == 0 ? "ZeroClock" : "NegativeValue", tirvalo::RefusalMessage(refusal)});
-            return 1;
-        }
-        F = tirvalo::ToHertz(q.value, tirvalo::FrequencyUnitAt(q.unit));
+        if (F <= 0)
+            throw InputError(tirvalo::ReportOf(F == 0 ? tirvalo::Refusal::ZeroClock : tirvalo::Refusal::NegativeValue));
     }
-    const auto decoded = tirvalo::DecodeBytes(ByteValue(o.bytes[0]), ByteValue(o.bytes[1]), ByteValue(o.bytes[2]));
+    const auto decoded = tirvalo::DecodeBytes(ByteValue(bytes[0]), ByteValue(bytes[1]), ByteValue(bytes[2]));
     if (const auto* fault = std::get_if<tirvalo::DecodeFault>(&decoded)) {
-        out.Failure({*fault == tirvalo::DecodeFault::PrescalerCode11 ? "PrescalerCode11" : "LowBitsSet",
-                     tirvalo::DecodeFaultMessage(*fault)});
+        const Failure f{*fault == tirvalo::DecodeFault::PrescalerCode11 ? "PrescalerCode11" : "LowBitsSet",
+                        tirvalo::DecodeFaultMessage(*fault)};
+        if (out.json) std::cout << tirvalo::output::FailureJson(f.kind, f.message);
+        Report(f.message);
         return 1;
     }
     const auto& d = std::get<tirvalo::DecodedBytes>(decoded);
     // Achieve may overflow: formed before anything is written.
-    if (out.json()) {
-        const std::string line = JsonLine(JsonDecode(d, F));
-        std::cout << line;
-    } else {
-        const std::string text = DecodeReport(d, F, LocaleStyle());
-        std::cout << text;
-    }
+    const std::string text =
+        out.json ? tirvalo::output::DecodeJson(d, F) : tirvalo::output::DecodeReport(d, F, LocaleStyle());
+    std::cout << text;
     return 0;
 }
 
-int Batch(const std::string& file) {
-    if (file == "-") return RunBatch(std::cin, std::cout, 0, "-") ? 0 : 1;
+int Batch(const std::string& file, bool strict) {
+    if (file.empty()) throw UsageError(Text(N_("the name of the --batch file is empty (- for standard input)")));
+    if (file == "-") return RunBatch({STDIN_FILENO, 0, "-"}, std::cout, strict) ? 0 : 1;
+    const std::string name = tirvalo::EscapeForMessage(file);
+    const int fd = OpenDescriptorForReading(file);
+    if (fd < 0) throw RunError(SystemError(name, errno));
     struct stat st {};
-    if (stat(file.c_str(), &st) != 0) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
-    if (S_ISDIR(st.st_mode)) throw RunError(SystemError(tirvalo::EscapeForMessage(file), EISDIR));
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RunError(SystemError(tirvalo::EscapeForMessage(file), errno));
-    return RunBatch(in, std::cout, S_ISREG(st.st_mode) ? st.st_size : 0, tirvalo::EscapeForMessage(file)) ? 0 : 1;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        throw RunError(SystemError(name, EISDIR));
+    }
+    try {
+        const bool good = RunBatch({fd, S_ISREG(st.st_mode) ? st.st_size : 0, name}, std::cout, strict);
+        close(fd);
+        return good ? 0 : 1;
+    } catch (...) {
+        close(fd);
+        throw;
+    }
 }
 
 // An option or quantity the chosen mode has no use for.
@@ -113,27 +115,49 @@ void Unused(bool given, const char* what, const char* mode) {
     if (given) throw UsageError(Text(N_("%1 is not used with %2"), {what, mode}, {Tr(what), mode}));
 }
 
-int Single(const Options& o, Out& out) {
-    const std::vector<std::string> q = JoinQuantities(o.words);
-    if (q.size() != 3) throw UsageError(Text(N_("needs CLOCK PERIOD DURATION (see --help)")));
+// The single case's warnings on standard error: where --c leaves no room
+// for them on standard output.
+void ReportWarnings(const tirvalo::CaseResult& r) {
+    for (tirvalo::Warning w : r.Warnings) Report(Text(N_("warning: %1"), {WarningText(w).Local()}).Local());
+}
+
+int Single(const Options& o, const Out& out) {
+    const std::vector<std::string> q = QuantitiesOf(o.words, 3, "CLOCK PERIOD DURATION");
     Unused(o.nearest && o.c, "--nearest", "--c");
-    const Case c{q[0], q[1], q[2], o.erase, o.write};
-    const auto outcome = Calculate(c);
-    if (const auto* failure = std::get_if<tirvalo::cli::Failure>(&outcome)) {
-        out.Failure(*failure);
-        return 1;
-    }
-    const auto& result = std::get<Result>(outcome);
+    const GivenTexts given{q[0], q[1], q[2], o.erase, o.write};
+    const tirvalo::Evaluation e = tirvalo::EvaluateTexts({q[0], q[1], q[2], o.erase, o.write});
+    if (const auto* error = e.Error()) return ReportFailure(out.json, *error);
+    const tirvalo::CaseResult& result = *e.Result();
     std::string text;
-    if (out.json()) {
-        text = SingleJsonLine(result, c, o.nearest);
+    if (out.json) {
+        text = SingleJsonLine(e, given, o.nearest);
     } else {
         const tirvalo::NumberStyle style = LocaleStyle();
-        text = o.c ? CInitializerWithInputs(result, c)
-                   : TextReport(result, style) + (o.nearest ? NearestReport(result, c, style) : "");
+        text =
+            o.c ? CInitializerWithInputs(result, given)
+                : tirvalo::output::TextReport(e.Input, result, style) + (o.nearest ? NearestReport(result, style) : "");
     }
     std::cout << text;
+    if (o.c) ReportWarnings(result);
+    if (o.strict && !result.Warnings.empty()) {
+        if (!o.c) Report(Text(N_("--strict: the case has warnings")).Local());
+        return 1;
+    }
     return 0;
+}
+
+// --json anywhere it was given and taken: the program's own, or the chosen
+// subcommand's; "--json=false" is no JSON.
+bool JsonAsked(const CLI::App& app) {
+    for (const CLI::App* a : {&app}) {
+        const CLI::Option* json = a->get_option_no_throw("--json");
+        if (json && json->count() > 0 && json->as<bool>()) return true;
+    }
+    for (const CLI::App* sub : app.get_subcommands()) {
+        const CLI::Option* json = sub->get_option_no_throw("--json");
+        if (json && json->count() > 0 && json->as<bool>()) return true;
+    }
+    return false;
 }
 
 int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning, const Options& o, Out& out) {
@@ -146,21 +170,23 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
         if (!command.command->parsed()) continue;
         const char* name = command.command->get_name().c_str();
         Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), name);
-        Unused(!o.batch.empty(), "--batch", name);
+        Unused(!o.batch.empty() || app.count("--batch") > 0, "--batch", name);
         Unused(o.erase, "--erase", name);
         Unused(o.write, "--write", name);
         Unused(o.c, "--c", name);
         Unused(o.nearest, "--nearest", name);
-        return command.run(out.json());
+        Unused(o.strict, "--strict", name);
+        return command.run(out.json);
     }
     if (decode.parsed()) {
         Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "decode");
-        Unused(!o.batch.empty(), "--batch", "decode");
+        Unused(!o.batch.empty() || app.count("--batch") > 0, "--batch", "decode");
         Unused(o.erase, "--erase", "decode");
         Unused(o.write, "--write", "decode");
         Unused(o.c, "--c", "decode");
         Unused(o.nearest, "--nearest", "decode");
-        return Decode(o, out);
+        // Decoded bytes have no wanted values to warn about.
+        return RunGuarded(out.json, [&] { return Decode(o, out); });
     }
     if (app.count("--batch") > 0) {
         // The rows are JSON already, so --json changes nothing.
@@ -169,9 +195,9 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
         Unused(o.write, "--write", "--batch");
         Unused(o.c, "--c", "--batch");
         Unused(o.nearest, "--nearest", "--batch");
-        return Batch(o.batch);
+        return Batch(o.batch, o.strict);
     }
-    return Single(o, out);
+    return RunGuarded(out.json, [&] { return Single(o, out); });
 }
 
 // Whether everything written reached standard output; reported if not.
@@ -187,15 +213,14 @@ bool OutputWritten(CheckedOutput& output) {
 
 int Main(int argc, char** argv) {
     InitMessages();
-    bool json = false;
-    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
-        if (std::strcmp(argv[i], "--json") == 0) json = true;
-    Out out(json);
+    Out out;
     CLI::App app;
     Options o;
     CLI::App* decode = Describe(app, o);
     const std::vector<Subcommand> planning = {AddSweepCommand(app), AddCrystalsCommand(app), AddToleranceCommand(app),
                                               AddCalibrateCommand(app)};
+    // A subcommand's help is about that command alone.
+    for (CLI::App* sub : app.get_subcommands({})) sub->footer("");
     try {
         try {
             app.parse(argc, argv);
@@ -203,13 +228,15 @@ int Main(int argc, char** argv) {
             app.exit(e);
             return 0;
         } catch (const CLI::ParseError& e) {
+            // As far as the parser got: --json before the fault counts.
+            out.json = JsonAsked(app);
             throw UsageError(TranslatedParseError(e));
         }
+        out.json = JsonAsked(app);
         return Run(app, *decode, planning, o, out);
     } catch (const UsageError& e) {
         out.Problem("UsageError", e);
-        std::fputs(Text(N_("Try 'tirvalo-cli --help' for more information.")).Local().c_str(), stderr);
-        std::fputc('\n', stderr);
+        SuggestHelp();
         return 2;
     } catch (const RunError& e) {
         out.Problem("Error", e);
@@ -218,7 +245,8 @@ int Main(int argc, char** argv) {
         const char* kind = dynamic_cast<const tirvalo::ConvertError*>(&e)    ? "ConvertError"
                            : dynamic_cast<const tirvalo::OverflowError*>(&e) ? "OverflowError"
                                                                              : "Error";
-        out.Failure({kind, e.what()});
+        if (out.json) std::cout << tirvalo::output::FailureJson(kind, e.what());
+        Report(e.what());
         return 1;
     }
 }

@@ -65,7 +65,17 @@ Text SystemError(const std::string& what, int error);
 // Fills in %1 .. %9 of a format.
 std::string Fill(const std::string& format, const std::vector<std::string>& args);
 
-// Writes "tirvalo-cli: " and the text, whole, with a line end.
+// Matches a form with %1 .. %9 in it (each up to the text that follows it
+// in the form): ("%1 excludes %2", "--c excludes --json") -> {"--c", "--json"}.
+bool MatchForm(const std::string& form, const std::string& text, std::vector<std::string>& args);
+
+// Writes the text with "tirvalo-cli: " before each of its lines, after
+// clearing a progress line.
 void Report(const std::string& text);
+
+// A progress line on standard error, redrawn in place; EndProgress draws
+// its last state and ends the line, where one was shown.
+void ShowProgress(const std::string& text);
+void EndProgress(const std::string& text);
 
 }  // namespace tirvalo::cli

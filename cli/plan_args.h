@@ -37,6 +37,8 @@ Given ReadGiven(const std::string& text, UnitKind kind);
 Given ReadGivenWords(const std::vector<std::string>& words, UnitKind kind, const char* what);
 // A plain number, with the comma or the full stop.
 double ReadPlainNumber(const std::string& text);
+// Parts per million: a plain number, "ppm" after it allowed ("50ppm").
+double ReadPpm(const std::string& text);
 
 }  // namespace tirvalo::cli
 

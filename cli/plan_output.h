@@ -6,14 +6,34 @@
 #include <utility>
 #include <vector>
 
+#include "case_json.h"
 #include "csv_writer.h"
 #include "error_report.h"
 #include "evaluation.h"
 #include "json_writer.h"
 #include "number_text.h"
+#include "plan_writers.h"
+#include "text_table.h"
 #include "version.h"
 
 namespace tirvalo::cli {
+
+// The shared writers, by their short names.
+using output::AchievedCsv;
+using output::AchievedCsvHeader;
+using output::BytesCsv;
+using output::CsvStyle;
+using output::CsvWriter;
+using output::JsonWriter;
+using output::NoAchievedCsv;
+using output::ProgramVersion;
+using output::TextTable;
+using output::TextWidth;
+using output::WarningsCsv;
+using output::WriteAchievedMember;
+using output::WriteBytesMember;
+using output::WriteErrorMember;
+using output::WriteWarningsMember;
 
 enum class Format { Text, Json, Csv };
 
@@ -52,19 +72,6 @@ private:
 };
 // Appends the input and version members to a row (after its last member).
 void WriteInputs(JsonWriter& w, const Inputs& inputs);
-
-// JSON: "bytes":[b1,b2,b3] and "achieved":{...} with the members of the
-// single case's achieved object, in its order.
-void WriteBytesMember(JsonWriter& w, const ControllerBytes& bytes);
-void WriteAchievedMember(JsonWriter& w, const BytesOutcome& o);
-void WriteErrorMember(JsonWriter& w, const ErrorReport& e);
-void WriteErrorMember(JsonWriter& w, std::string_view kind, std::string_view message);
-
-// CSV: the achieved columns' names and values (empty where there are none).
-void AchievedCsvHeader(CsvWriter& w);
-void AchievedCsv(CsvWriter& w, const BytesOutcome& o);
-void NoAchievedCsv(CsvWriter& w);
-void BytesCsv(CsvWriter& w, const ControllerBytes& bytes);
 
 // Texts for a person in the style given.
 std::string TimeWithUnit(double seconds, const NumberStyle& style);

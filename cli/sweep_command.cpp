@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "byte_texts.h"
+#include "csv_flags.h"
 #include "messages.h"
 #include "plan_args.h"
 #include "row_sink.h"
@@ -79,10 +80,7 @@ void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
     w.Key("duration");
     NumberOrNull(w, row.Case.Input.D);
     if (const CaseResult* r = row.Case.Result()) {
-        w.Key("prescaler");
-        w.Integer(r->Calculated.Settings.Prescaler);
-        WriteBytesMember(w, r->Calculated.Bytes);
-        WriteAchievedMember(w, r->Calculated);
+        output::WritePlanningAnswer(w, row.Case.Input, *r);
         w.Key("prescaler_change");
         w.Bool(row.PrescalerChange);
         w.Key("same_bytes");
@@ -99,7 +97,8 @@ void CsvHeader(CsvWriter& w) {
     for (const char* name : {"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"})
         w.Field(name);
     AchievedCsvHeader(w);
-    for (const char* name : {"prescaler_change", "same_bytes", "error_kind"}) w.Field(name);
+    for (const char* name : {"prescaler_change", "same_bytes", "error_kind", "warnings"}) w.Field(name);
+    output::CalculatedBytesCsvHeader(w);
     w.EndRecord();
 }
 
@@ -108,20 +107,24 @@ void CsvRow(CsvWriter& w, const SweepRow& row) {
     w.Number(row.Wanted);
     w.Number(row.Case.Input.T);
     w.Number(row.Case.Input.D);
-    if (const CaseResult* r = row.Case.Result()) {
-        w.Integer(r->Calculated.Settings.Prescaler);
-        BytesCsv(w, r->Calculated.Bytes);
-        AchievedCsv(w, r->Calculated);
+    const CaseResult* r = row.Case.Result();
+    if (r) {
+        w.Integer(r->Nearest.Settings.Prescaler);
+        BytesCsv(w, r->Nearest.Bytes);
+        AchievedCsv(w, r->Nearest);
         w.Bool(row.PrescalerChange);
         w.Bool(row.SameBytes);
         w.Empty();
+        WarningsCsv(w, output::NearestWarnings(row.Case.Input, *r));
     } else {
         for (int i = 0; i < 4; ++i) w.Empty();
         NoAchievedCsv(w);
         w.Empty();
         w.Empty();
         w.Field(ErrorKindName(row.Case.Error()->Kind));
+        w.Empty();
     }
+    output::CalculatedBytesCsv(w, r);
     w.EndRecord();
 }
 
@@ -133,6 +136,7 @@ TextTable TableOf(std::string& out) {
                            {"Задано", kValueWidth, true},
                            {"Предделитель", 5, false},
                            {"Байты", 8, false},
+                           {"Расчёт", 8, false},
                            {"Период", kValueWidth, true},
                            {"Длительность", kValueWidth, true},
                            {"Откл. периода", 12, true},
@@ -145,9 +149,10 @@ void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, i
     t.Cell(std::to_string(row.Index));
     t.Cell(WantedText(settings, row.Wanted, style));
     if (const CaseResult* r = row.Case.Result()) {
-        const BytesOutcome& c = r->Calculated;
+        const BytesOutcome& c = r->Nearest;
         t.Cell(PrescalerText(c.Settings.Prescaler));
         t.Cell(BytesAsHex(c.Bytes));
+        t.Cell(r->NearestSame ? "" : BytesAsHex(r->Calculated.Bytes));
         t.Cell(TimeWithUnit(c.Achieved.Period, style));
         t.Cell(TimeWithUnit(c.Achieved.Duration, style));
         t.Cell(RoughTimeWithUnit(c.Shown.Period.Value, style));
@@ -156,6 +161,8 @@ void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, i
         if (row.PrescalerChange)
             marks = "смена предделителя " + PrescalerText(lastPrescaler) + " → " + PrescalerText(c.Settings.Prescaler);
         if (row.SameBytes) marks += std::string(marks.empty() ? "" : ", ") + "те же байты";
+        const std::string warnings = output::WarningMarks(output::NearestWarnings(row.Case.Input, *r));
+        if (!warnings.empty()) marks += (marks.empty() ? "" : ", ") + warnings;
         t.Cell(marks);
         lastPrescaler = c.Settings.Prescaler;
     } else {
@@ -175,10 +182,10 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
 
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
-    CsvWriter csv(buffer);
+    CsvWriter csv(buffer, args.csvStyle);
     TextTable table = TableOf(buffer);
     if (args.format == Format::Csv) {
-        csv.Comment(plan.inputs.Line());
+        if (args.stamp) csv.Comment(plan.inputs.Line());
         CsvHeader(csv);
     } else if (args.format == Format::Text) {
         buffer += plan.inputs.Line(true) + "\n";
@@ -209,7 +216,7 @@ namespace tirvalo::cli {
 Subcommand AddSweepCommand(CLI::App& program) {
     auto args = std::make_shared<SweepArgs>();
     auto flags = std::make_shared<CommonFlags>();
-    auto csv = std::make_shared<bool>(false);
+    auto csv = std::make_shared<CsvFlags>();
     CLI::App* c = program.add_subcommand(
         "sweep",
         Tr("the bytes at each step of a sweep of the wanted period or frequency, one row per step: row k wants FROM "
@@ -230,14 +237,16 @@ Subcommand AddSweepCommand(CLI::App& program) {
     c->add_option("--duty", args->duty, Tr("the duty ratio (period / duration), the same in every row"))
         ->type_name(Tr("NUMBER"))
         ->excludes(duration);
-    c->add_flag("--csv", *csv, Tr("CSV (RFC 4180): a comment line with the inputs, a header row, a row per step"));
+    AddCsvFlags(*c, *csv);
     c->add_option("clock", args->clock, Tr("CLOCK"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json) {
-                if (json && *csv) throw UsageError(Text(N_("--csv excludes --json")));
+                args->format = FormatOf(*csv, json);
                 args->erase = flags->erase;
                 args->write = flags->write;
-                args->format = json ? Format::Json : *csv ? Format::Csv : Format::Text;
-                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, LocaleNumberStyle()); });
+                const NumberStyle style = LocaleNumberStyle();
+                args->csvStyle = CsvStyleOf(*csv, style);
+                args->stamp = csv->stamp;
+                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, style); });
             }};
 }
 

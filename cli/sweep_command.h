@@ -15,6 +15,8 @@ struct SweepArgs {
     std::string duration, duty;
     bool erase = false, write = false;
     Format format = Format::Text;
+    CsvStyle csvStyle;
+    bool stamp = false;  // the CSV's comment line with the inputs
 };
 
 // Writes every row; 0 when every row has bytes, 1 when some row is refused

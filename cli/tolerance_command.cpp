@@ -21,7 +21,12 @@ struct ToleranceArgs {
     bool erase = false, write = false, json = false;
 };
 
-void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
+// The bytes' warnings at the bound's clock.
+std::vector<Warning> WarningsAt(const ToleranceBound& b, const CaseInput& wanted) {
+    return WarningsFor(b.At.Count, b.Clock, wanted.T, wanted.D);
+}
+
+void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b, const CaseInput& wanted) {
     w.Key(name);
     w.BeginObject();
     w.Key("clock");
@@ -36,6 +41,7 @@ void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
     w.Number(b.At.Exact.Period.Value);
     w.Key("duration_deviation");
     w.Number(b.At.Exact.Duration.Value);
+    WriteWarningsMember(w, WarningsAt(b, wanted));
     w.EndObject();
 }
 
@@ -52,7 +58,7 @@ void TextBound(TextTable& t, const char* name, const ToleranceBound& b, const Nu
 
 int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
     const GivenCase g = EvaluateGiven(a.quantities, a.erase, a.write, "CLOCK PERIOD DURATION");
-    const double ppm = ReadPlainNumber(a.ppm);
+    const double ppm = ReadPpm(a.ppm);
     const auto band = ToleranceFor(g.Case.Input, ppm);
     if (const auto* e = std::get_if<ErrorReport>(&band)) throw InputError(*e);
     const ToleranceBand& b = std::get<ToleranceBand>(band);
@@ -68,8 +74,8 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         JsonWriter w(buffer);
         w.BeginObject();
         WriteBytesMember(w, b.Bytes);
-        JsonBound(w, "low", b.Low);
-        JsonBound(w, "high", b.High);
+        JsonBound(w, "low", b.Low, g.Case.Input);
+        JsonBound(w, "high", b.High, g.Case.Input);
         WriteInputs(w, inputs);
         w.EndObject();
         buffer += '\n';
@@ -91,6 +97,9 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
                   TimeWithUnit(b.Low.At.Achieved.Period, style) + "\n";
         buffer += "Длительность: от " + TimeWithUnit(b.High.At.Achieved.Duration, style) + " до " +
                   TimeWithUnit(b.Low.At.Achieved.Duration, style) + "\n";
+        for (const auto& [name, bound] : {std::pair{"нижней", &b.Low}, std::pair{"верхней", &b.High}})
+            for (Warning w : WarningsAt(*bound, g.Case.Input))
+                buffer += std::string("Внимание на ") + name + " границе: " + WarningMessage(w) + "\n";
     }
     // A failed write is reported by main.
     return sink.Flush() ? 0 : 1;

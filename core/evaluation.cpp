@@ -10,6 +10,8 @@
 #include "nearest.h"
 #include "number_text.h"
 #include "quantity_text.h"
+#include "quoted_text.h"
+#include "window_order.h"
 
 namespace tirvalo {
 namespace {
@@ -138,65 +140,16 @@ std::optional<ErrorReport> ResolveUnits(const CaseTexts& texts, ResolvedTexts& r
     return std::nullopt;
 }
 
-// The steps of EvaluateTexts after the units, in the window's order; each
-// fails with its report.
-class TextSteps {
-public:
-    TextSteps(const ResolvedTexts& r, Evaluation& e) : r_(r), e_(e) {}
-
-    bool Run() {
-        if (r_.Clock.NumberText.empty()) return Fail({ErrorKind::EmptyClock, "Тактовую частоту введи!"});
-        double clock, period, duration;
-        if (!Read(r_.Clock, clock)) return false;
-        if (clock == 0) {
-            e_.Input.F = 0;
-            return Fail(ReportOf(Refusal::ZeroClock));
-        }
-        if (!Scale(clock, *r_.Clock.Of, e_.Input.F)) return false;
-        if (!Read(r_.Period, period)) return false;
-        Unit periodUnit = *r_.Period.Of;
-        if (periodUnit.Kind == UnitKind::Frequency && !AsShownPeriod(period, periodUnit)) return false;
-        if (!Scale(period, periodUnit, e_.Input.T)) return false;
-        if (!Read(r_.Duration, duration)) return false;
-        return Scale(duration, *r_.Duration.Of, e_.Input.D);
+// A number text of a quantity, with either separator; its error as the
+// window's fields throw it, quoting the text escaped.
+double ReadEitherSeparator(const std::string& text) {
+    auto n = ReadNumberEitherSeparator(text);
+    if (const auto* error = std::get_if<ErrorReport>(&n)) {
+        if (error->Kind == ErrorKind::OverflowError) throw OverflowError();
+        throw ConvertError(EscapeForMessage(text));
     }
-
-private:
-    bool Fail(ErrorReport report) {
-        e_.Outcome = std::move(report);
-        return false;
-    }
-    bool Read(const QuantityParts& parts, double& value) {
-        auto n = ReadNumberEitherSeparator(parts.NumberText);
-        if (auto* error = std::get_if<ErrorReport>(&n)) return Fail(std::move(*error));
-        value = std::get<double>(n);
-        return true;
-    }
-    bool Scale(double value, Unit unit, double& scaled) {
-        try {
-            scaled = ToBase(value, unit);
-            return true;
-        } catch (...) {
-            return Fail(ReportOfCurrentException());
-        }
-    }
-    // What the window's period field shows once the frequency is typed into
-    // its own field: the reciprocal written as text and read back.
-    bool AsShownPeriod(double& value, Unit& unit) {
-        static const NumberStyle kFullStop(".");
-        try {
-            const Period p = FrequencyToPeriod(value, FrequencyUnitAt(unit.Position));
-            value = ParseNumber(FormatNumber(p.value, kFullStop), kFullStop);
-            unit = UnitOf(p.unit);
-            return true;
-        } catch (...) {
-            return Fail(ReportOfCurrentException());
-        }
-    }
-
-    const ResolvedTexts& r_;
-    Evaluation& e_;
-};
+    return std::get<double>(n);
+}
 
 }  // namespace
 
@@ -207,7 +160,17 @@ Evaluation EvaluateTexts(const CaseTexts& texts) {
         e.Outcome = std::move(*usage);
         return e;
     }
-    if (!TextSteps(r, e).Run()) return e;
+    const FieldTexts fields{r.Clock.NumberText, r.Period.NumberText, r.Duration.NumberText,
+                            *r.Clock.Of,       *r.Period.Of,       *r.Duration.Of};
+    try {
+        if (auto stop = RunWindowOrder(fields, ReadEitherSeparator, e.Input)) {
+            e.Outcome = std::move(*stop);
+            return e;
+        }
+    } catch (...) {
+        e.Outcome = ReportOfCurrentException();
+        return e;
+    }
     return Evaluate(e.Input);
 }
 

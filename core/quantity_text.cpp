@@ -20,6 +20,36 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
+// Letters of the unit texts in one case: ASCII and the Cyrillic А..Я to
+// lower case, each in as many bytes as before, so that a folded text ends
+// with a folded unit exactly where the text ends with the unit.
+std::string Folded(std::string_view s) {
+    std::string out(s);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        unsigned char& c = reinterpret_cast<unsigned char&>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+        } else if (c == 0xD0 && i + 1 < out.size()) {
+            unsigned char& next = reinterpret_cast<unsigned char&>(out[i + 1]);
+            if (next >= 0x90 && next <= 0x9F) {  // А..П -> а..п
+                next = static_cast<unsigned char>(next + 0x20);
+            } else if (next >= 0xA0 && next <= 0xAF) {  // Р..Я -> р..я, one lead byte on
+                c = 0xD1;
+                next = static_cast<unsigned char>(next - 0x20);
+            }
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Spellings taken besides the unit texts, compared in folded case.
+const UnitTextEntry kAliases[] = {
+    {"usec", {UnitKind::Time, 0}},
+    {"msec", {UnitKind::Time, 1}},
+    {"sec", {UnitKind::Time, 2}},
+};
+
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -30,9 +60,17 @@ QuantityParts SplitQuantity(std::string_view raw) {
     const std::string_view text = TrimBlanks(raw);
     QuantityParts parts;
     std::size_t unitLength = 0;
-    for (const UnitTextEntry* e = UnitTextsBegin(); e != UnitTextsEnd(); ++e) {
+    const std::string folded = Folded(text);
+    const auto matches = [&](const UnitTextEntry& e) {
+        const std::size_t length = std::strlen(e.Text);
+        return length > unitLength && (EndsWith(text, e.Text) || EndsWith(folded, Folded(e.Text)));
+    };
+    std::vector<const UnitTextEntry*> entries;
+    for (const UnitTextEntry* e = UnitTextsBegin(); e != UnitTextsEnd(); ++e) entries.push_back(e);
+    for (const UnitTextEntry& e : kAliases) entries.push_back(&e);
+    for (const UnitTextEntry* e : entries) {
         const std::size_t length = std::strlen(e->Text);
-        if (length <= unitLength || !EndsWith(text, e->Text)) continue;
+        if (!matches(*e)) continue;
         // Only a whole word: "furlongs" does not end in seconds.
         const std::size_t before = text.size() - length;
         if (before == 0 || IsNumberCharacter(text[before - 1]) || IsBlank(text[before - 1])) {
@@ -90,7 +128,10 @@ std::vector<std::string> JoinQuantityWords(const std::vector<std::string>& words
     std::vector<std::string> quantities;
     for (const std::string& word : words) {
         const std::string w(TrimBlanks(word));
-        if (!quantities.empty() && !w.empty() && !IsNumberCharacter(w[0]))
+        // Only a number still waiting for its unit takes the word: "1ms abc"
+        // are two quantities, the second one wrong.
+        if (!quantities.empty() && !w.empty() && !IsNumberCharacter(w[0]) &&
+            SplitQuantity(quantities.back()).UnitText.empty())
             quantities.back() += w;
         else
             quantities.push_back(w);

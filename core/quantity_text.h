@@ -9,7 +9,11 @@
 //    ("1мкс" ends with "с" and with "мкс": microseconds; "5 furlongs" ends
 //    with no unit). If none fits, the unit text is the trailing run of bytes
 //    that are no digit, blank, sign, "," or "." (empty: MissingUnit;
-//    otherwise UnknownUnit, quoting it).
+//    otherwise UnknownUnit, quoting it). Case does not matter (Latin and
+//    Cyrillic letters): no two units differ by case alone, so "mhz", "MHZ"
+//    and "мгц" are megahertz (there is no millihertz) and "MS" is
+//    milliseconds (there is no megasecond). "usec", "msec" and "sec" are
+//    taken too.
 // 3. The number text is what stands before the unit, without blanks at its
 //    end. It is read by ParseNumber with "," as the separator if its first
 //    "," comes before its first "." (or it has no "."), else with "."; the
@@ -26,6 +30,8 @@
 //     "1 000мкс"   -> ConvertError "'1 000' is not a valid floating point value"
 //     "1e400мкс"   -> OverflowError "Floating point overflow"
 //     "5"          -> MissingUnit          "5 furlongs"  -> UnknownUnit 'furlongs'
+//     "4mhz"       -> 4, {Frequency, 0}       "250 USEC"    -> 250, {Time, 0}
+//     "1 Sec"      -> 1, {Time, 2}             "2 КГЦ"       -> 2, {Frequency, 1}
 //     "МГц"        -> ConvertError "'' is not a valid floating point value"
 //                     (ReadQuantity; EvaluateTexts calls an empty clock EmptyClock)
 #include <optional>
@@ -67,7 +73,8 @@ std::variant<QuantityValue, ErrorReport> ReadQuantity(std::string_view text);
 // Words of a command line with numbers and units apart ("4", "MHz", "1000",
 // "мкс") joined into one text per quantity ("4MHz", "1000мкс"): a word that
 // does not start like a number (digit, sign, "," or ".") joins the one
-// before it.
+// before it where that one has no unit yet: {"4", "MHz"} -> {"4MHz"}, but
+// {"1ms", "abc"} -> {"1ms", "abc"}.
 std::vector<std::string> JoinQuantityWords(const std::vector<std::string>& words);
 
 }  // namespace tirvalo

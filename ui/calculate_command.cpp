@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "tform1.h"
 #include "timer_settings.h"
+#include "window_order.h"
 #include "toolkit/message_box.h"
 
 using namespace tirvalo;
@@ -31,18 +32,22 @@ struct ByteTexts {
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-    if (Edit10->text().isEmpty()) {
-        MessageBox::Show(QStringLiteral("Тактовую частоту введи!"), QStringLiteral("Error"));
+    const FieldTexts fields{Edit10->text().toStdString(),
+                            Edit11->text().toStdString(),
+                            Edit12->text().toStdString(),
+                            UnitOf(Fields::Frequency(ComboBox1)),
+                            UnitOf(Fields::Time(ComboBox2)),
+                            UnitOf(Fields::Time(ComboBox3))};
+    CaseInput in{0, 0, 0};
+    // A field that is no number throws: the application's error report.
+    if (const auto stop = RunWindowOrder(fields, [](const std::string& text) { return ParseNumber(text); }, in)) {
+        if (stop->Kind == ErrorKind::EmptyClock)
+            MessageBox::Show(QStringLiteral("Тактовую частоту введи!"), QStringLiteral("Error"));
+        else
+            Refuse(Refusal::ZeroClock);
         return;
     }
-    const double clock = Fields::Number(Edit10);
-    if (clock == 0) {
-        Refuse(Refusal::ZeroClock);
-        return;
-    }
-    const double F = ToHertz(clock, Fields::Frequency(ComboBox1));
-    const double T = ToSeconds(Fields::Number(Edit11), Fields::Time(ComboBox2));
-    const double D = ToSeconds(Fields::Number(Edit12), Fields::Time(ComboBox3));
+    const double F = in.F, T = in.T, D = in.D;
 
     const TimerResult result = CalculateTimerSettings(F, T, D, CheckBox1->isChecked(), CheckBox2->isChecked());
     if (const auto* refusal = std::get_if<Refusal>(&result)) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -95,24 +96,36 @@ TEST(TirvaloCli, Invocations) {
         {"--c 4МГц 1000мкс 250мкс", "", "{0x24, 0xF9, 0x3E}  /* 4 МГц, 1000 мкс, 250 мкс */\n", "", 0},
         {"--erase --write --c 20МГц 100мкс 10мкс", "",
          "{0xE4, 0x7C, 0x0C}  /* 20 МГц, 100 мкс, 10 мкс, erase, write */\n", "", 0},
-        {"0МГц 1000мкс 250мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?\nПо твоему", 1},
+        {"0МГц 1000мкс 250мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?\ntirvalo-cli: По твоему", 1},
         {"16384Гц 1с 0,5с", "", "", "tirvalo-cli: Период больше максимально возможного,\n", 1},
         {"4МГц 1мс 2мс", "", "", "tirvalo-cli: Длительность больше максимально возможной,\n", 1},
         {"4МГц -1мс 2мс", "", "", "tirvalo-cli: Частота, период и длительность\n", 1},
         {"4МГц 1,,5мс 2мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
         {"4МГц 1,000.5мкс 2мс", "", "", "tirvalo-cli: '1,000.5' is not a valid floating point value\n", 1},
-        // The window's order: the zero clock before the period's number, the
+        // The one order of every mode: the three units first, then the
+        // window's order: the zero clock before the period's number, the
         // clock's scaling before the period's text.
         {"0МГц 1e400мкс 1мкс", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
-        {"0Мгн 1x 1y", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
+        {"0Мгн 1x 1y", "", "", "tirvalo-cli: '0Мгн': unknown unit 'Мгн'", 2},
         {"1e303МГц 1,,5мкс 1мкс", "", "", "tirvalo-cli: Floating point overflow\n", 1},
-        {"4МГц 1,,5мс 2Мс", "", "", "tirvalo-cli: '1,,5' is not a valid floating point value\n", 1},
+        {"4МГц 1,,5мс 2Мсх", "", "", "tirvalo-cli: '2Мсх': unknown unit 'Мсх'", 2},
+        // Units in any case, where no other unit is meant.
+        {"4mhz 1000USEC 250Us", "", kOverview, "", 0},
+        {"4 MHZ 1 MS 0.25 msec", "", kOverview, "", 0},
+        {"4000 KHz 0.001 sec 250 us", "", kOverview, "", 0},
+        {"--json 1,,5МГц 1мс 1zz", "", "{\"error\":{\"kind\":\"UnknownUnit\"", "tirvalo-cli: '1zz': unknown unit 'zz'", 2},
+        {"4 1000мкс 250мкс", "", "", "tirvalo-cli: '4': no unit; accepted units: ", 2},
+        // A word with a letter first is a quantity of its own once the one
+        // before has its unit.
+        {"4MHz 1ms abc", "", "", "tirvalo-cli: 'abc': unknown unit 'abc'", 2},
+        {"4 MHz 1 ms 250 us", "", kOverview, "", 0},
         {"4МГц 1мс 2мкн", "", "", "tirvalo-cli: '2мкн': unknown unit 'мкн'", 2},
-        {"'' 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
+        {"МГц 1мс 2мс", "", "", "tirvalo-cli: Тактовую частоту введи!\n", 1},
+        {"'' 1мс 2мс", "", "", "tirvalo-cli: '': no unit", 2},
         {"4Мгн 1мс 2мс", "", "", "tirvalo-cli: '4Мгн': unknown unit 'Мгн'; accepted units: ", 2},
         {"4МГц 1мс 2", "", "", "tirvalo-cli: '2': no unit; accepted units: ", 2},
         {"4МГц 1мс 1мкс 2мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
-        {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\nTry", 2},
+        {"--bogus 4МГц 1мс 1мкс", "", "", "tirvalo-cli: The following argument was not expected: --bogus\ntirvalo-cli: Try", 2},
         {"4МГц 1мс", "", "", "tirvalo-cli: needs CLOCK PERIOD DURATION", 2},
         {"decode 0x24 0xF9 0x3E", "", "Стереть EEPROM: нет\nЗаписать EEPROM: нет\nПредделитель: 1:4\n", "", 0},
         {"decode --clock 4МГц 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
@@ -121,7 +134,15 @@ TEST(TirvaloCli, Invocations) {
         {"decode 256 0 0", "", "", "tirvalo-cli: '256' is no byte", 2},
         {"decode --clock 0МГц 36 249 62", "", "", "tirvalo-cli: Ну и что ты хочешь увидеть?", 1},
         {"decode --clock -4МГц 36 249 62", "", "", "tirvalo-cli: Частота, период и длительность", 1},
-        {"decode --clock 4мс 36 249 62", "", "", "tirvalo-cli: --clock needs a frequency unit", 2},
+        {"decode --clock 4мс 36 249 62", "", "", "tirvalo-cli: '4мс' needs a frequency unit", 2},
+        {"decode --clock 4 MHz 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
+        // The core's byte rule: decimal or 0x hex, nothing else.
+        {"decode 0x0F9 0 0", "", "", "tirvalo-cli: '0x0F9' is no byte", 2},
+        {"decode 0255 0 0", "", "", "tirvalo-cli: '0255' is no byte", 2},
+        {"decode +7 0 0", "", "", "tirvalo-cli: '+7' is no byte", 2},
+        {"decode 0x+24 0 0", "", "", "tirvalo-cli: '0x+24' is no byte", 2},
+        {"decode ' 36' '249 ' 62", "", "Стереть EEPROM: нет\n", "", 0},
+        {"decode F9 0 0", "", "", "tirvalo-cli: 'F9' is no byte: 0..255 or 0x00..0xFF; hex is written with 0x: 0xF9", 2},
         // What a mode does not use is refused, never dropped.
         {"4МГц decode 36 249 62", "", "", "tirvalo-cli: CLOCK PERIOD DURATION is not used with decode\n", 2},
         {"--erase decode 36 249 62", "", "", "tirvalo-cli: --erase is not used with decode\n", 2},
@@ -132,7 +153,21 @@ TEST(TirvaloCli, Invocations) {
         {"--batch .", "", "", "tirvalo-cli: .: Is a directory\n", 1},
         {"--batch ./no-such-file", "", "", "tirvalo-cli: ./no-such-file: No such file or directory\n", 1},
         {"--batch -", "4МГц; 1000мкс; 250мкс\n4МГц; 1мс; x\n\n1МГц; 500мкс; 13мкс; write\n",
-         "{\"achieved\":", "tirvalo-cli: -:2: 'x' is not a valid floating point value\n", 1},
+         "{\"achieved\":", "tirvalo-cli: -:2: 'x': unknown unit 'x'", 1},
+        {"--batch -", "4МГц; 1мс; 1,,5мкс\n", "{\"error\":", "tirvalo-cli: -:1: '1,,5' is not a valid floating point value\n", 1},
+        {"--batch ''", "", "", "tirvalo-cli: the name of the --batch file is empty", 2},
+        // --json is read by the parser: its value counts, not its spelling.
+        {"--json=true 4МГц 1000мкс 250мкс", "", "{\"achieved\":", "", 0},
+        {"--json=1 4МГц 1000мкс 250мкс", "", "{\"achieved\":", "", 0},
+        {"--json=false 4МГц 1000мкс 250мкс", "", kOverview, "", 0},
+        // Warnings: beside the bytes of --c, an error under --strict.
+        {"--c 4МГц 0мкс 0мкс", "", "{0x00, 0xFF, 0x00}", "tirvalo-cli: warning: the duration is zero", 0},
+        {"--strict --c 4МГц 0мкс 0мкс", "", "{0x00, 0xFF, 0x00}", "tirvalo-cli: warning: the duration is zero", 1},
+        {"--strict 4МГц 0мкс 0мкс", "", "Предделитель: 1:1", "tirvalo-cli: --strict: the case has warnings\n", 1},
+        {"--strict 4МГц 1000мкс 250мкс", "", kOverview, "", 0},
+        {"--strict --batch -", "4МГц; 0мкс; 0мкс\n", "{\"achieved\":", "tirvalo-cli: -:1: warning: ", 1},
+        {"--batch -", "4МГц; 0мкс; 0мкс\n", "{\"achieved\":", "", 0},
+        {"--strict decode 36 249 62", "", "Стереть EEPROM: нет\n", "", 0},
         {"--version", "", "tirvalo-cli " TIRVALO_VERSION "\n", "", 0},
     };
     for (const auto& c : cases) {
@@ -178,7 +213,7 @@ TEST(TirvaloCli, JsonReadsBackAndErrorsAreObjects) {
     while (std::getline(lines, line)) rows.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1]["line"], 2);
-    EXPECT_EQ(rows[1]["error"]["kind"], "ConvertError");
+    EXPECT_EQ(rows[1]["error"]["kind"], "UnknownUnit");
     EXPECT_EQ(rows[2]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
 }
 
@@ -252,7 +287,12 @@ TEST(TirvaloCli, JsonForEveryOutcome) {
         {"--json --bogus 4МГц 1мс 1мс", "UsageError", 2},
         {"--json --c 4МГц 1мс 1мс", "UsageError", 2},
         {"--json 4МГц 1,,5мс 1мс", "ConvertError", 1},
-        {"--json '' 1мс 1мс", "EmptyClock", 1},
+        {"--json МГц 1мс 1мс", "EmptyClock", 1},
+        {"--json '' 1мс 1мс", "MissingUnit", 2},
+        {"--json 4мс 1мс 1мс", "WrongUnitKind", 2},
+        {"--json decode 0x0F9 1 2", "BadByte", 2},
+        {"--json --batch ''", "UsageError", 2},
+        {"--bogus --json 4МГц 1мс 1мс", "UsageError", 2},
         {"--json decode 36 249 62", "", 0},
         {"decode --json --clock 4МГц 36 249 62", "", 0},
         {"--json decode 0x0C 0 0", "PrescalerCode11", 1},
@@ -319,15 +359,21 @@ TEST(TirvaloCli, Locales) {
         const char* ru;
         const char* c;
     } errors[] = {
-        {"--bogus", "tirvalo-cli: Лишний аргумент: --bogus\nПодробнее: «tirvalo-cli --help».\n",
+        {"--bogus", "tirvalo-cli: Лишний аргумент: --bogus\ntirvalo-cli: Подробнее: «tirvalo-cli --help».\n",
          "tirvalo-cli: The following argument was not expected: --bogus\n"
-         "Try 'tirvalo-cli --help' for more information.\n"},
+         "tirvalo-cli: Try 'tirvalo-cli --help' for more information.\n"},
         {"--json --c 4МГц 1мс 1мс", "tirvalo-cli: --json нельзя указывать вместе с --c\n",
          "tirvalo-cli: --json excludes --c\n"},
         {"4МГц 1мс 2мкн", "tirvalo-cli: «2мкн»: неизвестная единица «мкн»; единицы: мкс",
          "tirvalo-cli: '2мкн': unknown unit 'мкн'; accepted units: мкс"},
-        {"4мс 1мс 1мс", "tirvalo-cli: тактовая частота «4мс»: нужна единица частоты\n",
-         "tirvalo-cli: clock '4мс' needs a frequency unit\n"},
+        {"4мс 1мс 1мс", "tirvalo-cli: «4мс»: нужна единица частоты (МГц, кГц, Гц)\n",
+         "tirvalo-cli: '4мс' needs a frequency unit (MHz, kHz, Hz)\n"},
+        {"4 1000мкс 250мкс", "tirvalo-cli: «4»: нет единицы; единицы: мкс",
+         "tirvalo-cli: '4': no unit; accepted units: мкс"},
+        {"--c 4МГц 0мкс 0мкс", "tirvalo-cli: предупреждение: Длительность равна нулю: импульсов не будет\n",
+         "tirvalo-cli: warning: the duration is zero: there will be no pulses\n"},
+        {"sweep 4МГц --period 1мкс 2мкс 0мкс --duration 0мкс", "tirvalo-cli: Шаг развёртки должен быть больше нуля\n",
+         "tirvalo-cli: the sweep's step must be above zero\n"},
         {"--erase decode 1 2 3", "tirvalo-cli: --erase не используется с decode\n",
          "tirvalo-cli: --erase is not used with decode\n"},
         {"--batch .", "tirvalo-cli: .: Это каталог\n", "tirvalo-cli: .: Is a directory\n"},
@@ -359,6 +405,20 @@ TEST(TirvaloCli, Locales) {
         EXPECT_EQ(Invoke(args, batch, "", ru).out, Invoke(args, batch).out);
     }
     EXPECT_NE(Invoke("--json 32,768кГц 3мс 1мс", "", "", ru).out.find("[\"30.517578125\",\"мкc\"]"), std::string::npos);
+}
+
+// Standard input that cannot be read is an error of the run, as a file's.
+TEST(TirvaloCli, BatchFromStandardInputThatCannotBeRead) {
+    for (const char* redirect : {"<&-", "< /"}) {
+        SCOPED_TRACE(redirect);
+        const std::string err = ::testing::TempDir() + "cli_stdin_" + std::to_string(getpid());
+        const std::string command =
+            std::string("LC_ALL=C '") + TIRVALO_CLI + "' --batch - " + redirect + " >/dev/null 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(Slurp(err).rfind("tirvalo-cli: -: ", 0), 0u) << Slurp(err);
+        std::remove(err.c_str());
+    }
 }
 
 // The program against the core, entered as the window takes it.

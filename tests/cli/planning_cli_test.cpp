@@ -41,7 +41,7 @@ std::vector<json> JsonLines(const std::string& out) {
 }
 
 // Splits CSV that needs no quotes, as the planning tables' numbers never do.
-std::vector<std::vector<std::string>> CsvRecords(const std::string& out) {
+std::vector<std::vector<std::string>> CsvRecords(const std::string& out, char separator = ',') {
     std::vector<std::vector<std::string>> records;
     std::istringstream lines(out);
     std::string line;
@@ -50,7 +50,7 @@ std::vector<std::vector<std::string>> CsvRecords(const std::string& out) {
         line.pop_back();
         std::vector<std::string> fields(1);
         for (char c : line)
-            if (c == ',')
+            if (c == separator)
                 fields.emplace_back();
             else
                 fields.back() += c;
@@ -106,7 +106,7 @@ TEST(PlanningCli, Invocations) {
         {"sweep 4МГц --period 200мкс 400мкс 0мкс --duration 50мкс", "", "", "tirvalo-cli: ", 2},
         {"sweep 4МГц --period 400мкс 200мкс 1мкс --duration 50мкс", "", "", "tirvalo-cli: ", 2},
         {"sweep 4МГц --period 200мкс 400мкс 1мкс --duty 0", "", "", "tirvalo-cli: ", 2},
-        {"sweep 4МГц --period 200 400мкс 1мкс --duration 50мкс", "", "", "«200»", 2},
+        {"sweep 4МГц --period 200 400мкс 1мкс --duration 50мкс", "", "", "'200': no unit", 2},
         {"sweep 4МГц --period 200мкс 400мкс 1мкс --duration 50Гц", "", "", "tirvalo-cli: ", 2},
         {"sweep 4мс --period 200мкс 400мкс 1мкс --duration 50мкс", "", "", "tirvalo-cli: ", 2},
         {"sweep 4МГц --period 1,,5мкс 400мкс 1мкс --duration 50мкс", "", "", "'1,,5' is not a valid", 1},
@@ -128,6 +128,9 @@ TEST(PlanningCli, Invocations) {
         // tolerance: the band
         {"tolerance --ppm 50 4МГц 1000мкс 250мкс", "", "Период: от 999.950002499875 мкc до 1000.05000250013 мкc", "",
          0},
+        {"tolerance --ppm 50ppm 4МГц 1000мкс 250мкс", "", "Период: от 999.950002499875 мкc до 1000.05000250013 мкc",
+         "", 0},
+        {"tolerance --ppm '50 PPM' 4МГц 1000мкс 250мкс", "", "Период: от 999.950002499875 мкc", "", 0},
         {"tolerance --ppm 1000000 4МГц 1000мкс 250мкс", "", "", "tirvalo-cli: ", 2},
         {"tolerance --ppm x 4МГц 1000мкс 250мкс", "", "", "'x' is not a valid", 1},
         {"tolerance --ppm 50 4МГц 1мс 2мс", "", "", "Длительность больше максимально возможной", 1},
@@ -180,15 +183,17 @@ TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
     settings.Fixed = Us(100);
     const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::Make(settings));
     const char* args = "sweep 4МГц --period 200мкс 5000мкс 100мкс --duration 100мкс";
-    const Outcome j = Invoke(std::string("--json ") + args), c = Invoke(std::string(args) + " --csv");
+    const Outcome j = Invoke(std::string("--json ") + args), c = Invoke(std::string(args) + " --csv --stamp");
     const std::vector<json> rows = JsonLines(j.out);
     const auto records = CsvRecords(c.out);
     ASSERT_EQ(rows.size(), sweep.RowCount());
     ASSERT_EQ(records.size(), sweep.RowCount() + 2);  // the comment and the header
     EXPECT_EQ(records[0][0].substr(0, 14), "# tirvalo-cli ");
+    // Without --stamp the header comes first, as CSV readers take it.
+    EXPECT_EQ(Invoke(std::string(args) + " --csv").out, c.out.substr(c.out.find('\n') + 1));
     const std::vector<std::string> header = records[1];
     EXPECT_EQ(header[0], "row");
-    int changes = 0;
+    int changes = 0, differing = 0;
     for (std::uint64_t k = 0; k < sweep.RowCount(); ++k) {
         SCOPED_TRACE(k);
         const tirvalo::SweepRow row = sweep.Row(k);
@@ -206,14 +211,24 @@ TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
         EXPECT_EQ(r["input"]["period"], json::parse(R"(["200 мкс", "5000 мкс", "100 мкс"])"));
         EXPECT_TRUE(r["version"].is_string());
         if (const tirvalo::CaseResult* result = row.Case.Result()) {
-            EXPECT_EQ(r["prescaler"], result->Calculated.Settings.Prescaler);
-            EXPECT_EQ(r["bytes"], Bytes(result->Calculated.Bytes));
-            ExpectAchieved(r["achieved"], result->Calculated);
+            // The bytes to load are the nearest; the calculation's beside them where they differ.
+            EXPECT_EQ(r["prescaler"], result->Nearest.Settings.Prescaler);
+            EXPECT_EQ(r["bytes"], Bytes(result->Nearest.Bytes));
+            ExpectAchieved(r["achieved"], result->Nearest);
+            EXPECT_EQ(r.contains("calculated"), !result->NearestSame);
+            if (!result->NearestSame) {
+                EXPECT_EQ(r["calculated"]["bytes"], Bytes(result->Calculated.Bytes));
+                ExpectAchieved(r["calculated"]["achieved"], result->Calculated);
+                EXPECT_EQ(csv["calc_byte2"], std::to_string(result->Calculated.Bytes[1]));
+                ++differing;
+            } else {
+                EXPECT_EQ(csv["calc_byte2"], "");
+            }
             EXPECT_EQ(r["prescaler_change"], row.PrescalerChange);
             EXPECT_EQ(r["same_bytes"], row.SameBytes);
-            EXPECT_EQ(csv["byte2"], std::to_string(result->Calculated.Bytes[1]));
-            EXPECT_EQ(Bits(std::stod(csv["achieved_period"])), Bits(result->Calculated.Achieved.Period));
-            EXPECT_EQ(Bits(std::stod(csv["period_deviation"])), Bits(result->Calculated.Exact.Period.Value));
+            EXPECT_EQ(csv["byte2"], std::to_string(result->Nearest.Bytes[1]));
+            EXPECT_EQ(Bits(std::stod(csv["achieved_period"])), Bits(result->Nearest.Achieved.Period));
+            EXPECT_EQ(Bits(std::stod(csv["period_deviation"])), Bits(result->Nearest.Exact.Period.Value));
             EXPECT_EQ(csv["prescaler_change"], row.PrescalerChange ? "true" : "false");
             EXPECT_EQ(csv["error_kind"], "");
             changes += row.PrescalerChange;
@@ -225,7 +240,8 @@ TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
             EXPECT_EQ(csv["byte1"], "");
         }
     }
-    EXPECT_EQ(changes, 2);  // 1 -> 4 and 4 -> 16
+    EXPECT_EQ(changes, 2);    // 1 -> 4 and 4 -> 16
+    EXPECT_GT(differing, 0);  // 1600 мкс among others: the calculation truncates a count
 }
 
 TEST(PlanningCli, CrystalsAsTheCoreRanksThem) {
@@ -243,8 +259,8 @@ TEST(PlanningCli, CrystalsAsTheCoreRanksThem) {
         ExpectSame(rows[i]["clock"], c.Clock.Hz, "clock");
         EXPECT_EQ(rows[i]["exact"], c.Exact);
         EXPECT_EQ(rows[i]["exact"], int(i) < search.ExactCount);
-        EXPECT_EQ(rows[i]["bytes"], Bytes(c.Case.Result()->Calculated.Bytes));
-        ExpectAchieved(rows[i]["achieved"], c.Case.Result()->Calculated);
+        EXPECT_EQ(rows[i]["bytes"], Bytes(c.Case.Result()->Nearest.Bytes));
+        ExpectAchieved(rows[i]["achieved"], c.Case.Result()->Nearest);
     }
     for (size_t i = 0; i < search.Refused.size(); ++i) {
         const json& row = rows[search.Ranked.size() + i];
@@ -253,10 +269,36 @@ TEST(PlanningCli, CrystalsAsTheCoreRanksThem) {
     }
     // The same ranking as CSV.
     const auto records = CsvRecords(Invoke("crystals --csv 1000мкс 250мкс").out);
-    ASSERT_EQ(records.size(), rows.size() + 2);
-    EXPECT_EQ(records[1][1], "clock");
+    ASSERT_EQ(records.size(), rows.size() + 1);
+    EXPECT_EQ(records[0][1], "clock");
     for (size_t i = 0; i < search.Ranked.size(); ++i)
-        EXPECT_EQ(Bits(std::stod(records[i + 2][1])), Bits(search.Ranked[i].Clock.Hz));
+        EXPECT_EQ(Bits(std::stod(records[i + 1][1])), Bits(search.Ranked[i].Clock.Hz));
+}
+
+TEST(PlanningCli, CsvForSpreadsheetsInTheLocale) {
+    const char* ru = "ru_RU.UTF-8";
+    for (const char* args : {"crystals 1000мкс 250мкс", "sweep 4МГц --period 200мкс 400мкс 50мкс --duration 10мкс"}) {
+        SCOPED_TRACE(args);
+        const std::string programs = Invoke(std::string(args) + " --csv", "", ru).out;
+        const std::string sheet = Invoke(std::string(args) + " --csv-locale", "", ru).out;
+        const auto plain = CsvRecords(programs), local = CsvRecords(sheet, ';');
+        ASSERT_EQ(local.size(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i) {
+            ASSERT_EQ(local[i].size(), plain[i].size()) << i;
+            // The same cells, the comma for the point.
+            for (size_t k = 0; k < plain[i].size(); ++k) {
+                std::string expected = plain[i][k];
+                for (char& c : expected)
+                    if (c == '.') c = ',';
+                EXPECT_EQ(local[i][k], expected) << i << " " << plain[0][k];
+            }
+        }
+        EXPECT_NE(sheet.find(";0,00"), std::string::npos);
+        // Under a locale with the full stop it is the CSV for programs.
+        EXPECT_EQ(Invoke(std::string(args) + " --csv-locale").out, Invoke(std::string(args) + " --csv").out);
+    }
+    EXPECT_EQ(Invoke("crystals --stamp 1000мкс 250мкс").code, 2);
+    EXPECT_EQ(Invoke("crystals --json --csv-locale 1000мкс 250мкс").code, 2);
 }
 
 TEST(PlanningCli, ToleranceAndCalibrationAsTheCoreHasThem) {

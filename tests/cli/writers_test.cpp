@@ -13,8 +13,8 @@
 #include "json_writer.h"
 #include "text_table.h"
 
-using tirvalo::cli::AppendJsonNumber;
-using tirvalo::cli::AppendJsonString;
+using tirvalo::output::AppendJsonNumber;
+using tirvalo::output::AppendJsonString;
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(JsonWriter, StringsEscapedAndAlwaysValid) {
 
 TEST(JsonWriter, NestingAndCommas) {
     std::string out;
-    tirvalo::cli::JsonWriter w(out);
+    tirvalo::output::JsonWriter w(out);
     w.BeginObject();
     w.Key("bytes");
     w.BeginArray();
@@ -170,7 +170,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
 TEST(CsvWriter, FieldsReadBack) {
     const std::string fields[] = {"plain", "", "a,b", "say \"1:4\"", "two\r\nlines", "lf\nonly", "Период, мкc"};
     std::string out;
-    tirvalo::cli::CsvWriter w(out);
+    tirvalo::output::CsvWriter w(out);
     for (const std::string& f : fields) w.Field(f);
     w.EndRecord();
     w.Integer(-7);
@@ -200,7 +200,7 @@ TEST(CsvWriter, NumbersShortestAndExact) {
                  {2.5e-4, "0.00025"}};
     for (const auto& c : cases) {
         std::string out;
-        tirvalo::cli::CsvWriter w(out);
+        tirvalo::output::CsvWriter w(out);
         w.Number(c.value);
         EXPECT_EQ(out, c.text);
     }
@@ -209,7 +209,7 @@ TEST(CsvWriter, NumbersShortestAndExact) {
         const double v = FromBits(random());
         if (!std::isfinite(v)) continue;
         std::string out;
-        tirvalo::cli::CsvWriter(out).Number(v);
+        tirvalo::output::CsvWriter(out).Number(v);
         ASSERT_EQ(Bits(std::strtod(out.c_str(), nullptr)), Bits(v)) << out;
         ASSERT_EQ(out.find(','), std::string::npos);
     }
@@ -217,14 +217,14 @@ TEST(CsvWriter, NumbersShortestAndExact) {
 
 TEST(CsvWriter, CommentLineStaysOneLine) {
     std::string out;
-    tirvalo::cli::CsvWriter w(out);
+    tirvalo::output::CsvWriter w(out);
     w.Comment("tirvalo-cli 1.0.0 sweep 4 МГц\r\nx");
     EXPECT_EQ(out, "# tirvalo-cli 1.0.0 sweep 4 МГц  x\r\n");
 }
 
 TEST(TextTable, ColumnsAlignedByCharacters) {
     std::string out;
-    tirvalo::cli::TextTable t(out, {{"Строка", 3, true}, {"Период", 8, false}, {"Байты", 8, false}});
+    tirvalo::output::TextTable t(out, {{"Строка", 3, true}, {"Период", 8, false}, {"Байты", 8, false}});
     t.Header();
     t.Cell("0");
     t.Cell("200 мкc");
@@ -238,5 +238,5 @@ TEST(TextTable, ColumnsAlignedByCharacters) {
               "Строка  Период    Байты\n"
               "     0  200 мкc   20 C7 32\n"
               "12345678  5 мc      x\n");
-    EXPECT_EQ(tirvalo::cli::TextWidth("мкc"), 3);
+    EXPECT_EQ(tirvalo::output::TextWidth("мкc"), 3);
 }

@@ -63,6 +63,18 @@ TEST_F(PlanningHeaderExamples, UnitsQuantitiesBytesQuotes) {
         {"1e-3 s", 0.001, {UnitKind::Time, 2}},
         {"1мкс", 1, {UnitKind::Time, 0}},
         {"4 МГц", 4, {UnitKind::Frequency, 0}},
+        // Case never decides a unit: none differs from another by case alone.
+        {"4mhz", 4, {UnitKind::Frequency, 0}},
+        {"4 MHZ", 4, {UnitKind::Frequency, 0}},
+        {"4KHz", 4, {UnitKind::Frequency, 1}},
+        {"2 КГЦ", 2, {UnitKind::Frequency, 1}},
+        {"250 US", 250, {UnitKind::Time, 0}},
+        {"250 USEC", 250, {UnitKind::Time, 0}},
+        {"1MS", 1, {UnitKind::Time, 1}},
+        {"1 msec", 1, {UnitKind::Time, 1}},
+        {"1 Sec", 1, {UnitKind::Time, 2}},
+        {"1 МКС", 1, {UnitKind::Time, 0}},
+        {"7 hz", 7, {UnitKind::Frequency, 2}},
     };
     for (const auto& r : read) {
         const auto q = std::get<QuantityValue>(ReadQuantity(r.text));

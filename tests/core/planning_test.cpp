@@ -57,7 +57,7 @@ TEST(ClockList, ABadLineNamedByItsNumber) {
         {"4 МГц\n# x\n4 мс\n", 3, ErrorKind::WrongUnitKind, "строка 3: «4 мс»"},
         {"4 МГц\n1,,5 МГц\n", 2, ErrorKind::ConvertError, "'1,,5' is not a valid floating point value"},
         {"4\n", 1, ErrorKind::MissingUnit, "строка 1: «4»"},
-        {"4 МГц\r\n\r\n8 mhz\r\n", 3, ErrorKind::UnknownUnit, "«mhz»"},
+        {"4 МГц\r\n\r\n8 mhzz\r\n", 3, ErrorKind::UnknownUnit, "«mhzz»"},
         {"1e400 Гц\n", 1, ErrorKind::OverflowError, "Floating point overflow"},
         {"1e303 МГц\n", 1, ErrorKind::OverflowError, "строка 1"},
         {"4\x01МГц\n", 1, ErrorKind::UnknownUnit, "«4\\x01МГц»"},

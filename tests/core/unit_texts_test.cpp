@@ -121,8 +121,8 @@ TEST(QuantityText, ErrorsQuoteTheTextAsTyped) {
         {"5", K::MissingUnit, "«5»: нет единицы"},
         {"", K::MissingUnit, "«»: нет единицы"},
         {"5 furlongs", K::UnknownUnit, "неизвестная единица «furlongs»"},
-        {"4 mhz", K::UnknownUnit, "«mhz»"},
-        {"\t5\tMhz", K::UnknownUnit, "«Mhz»"},  // a Latin M
+        {"4 mhzz", K::UnknownUnit, "«mhzz»"},
+        {"\t5\tMГц", K::UnknownUnit, "«MГц»"},  // a Latin M
         {"5 \r\n", K::MissingUnit, "«5»"},
         {"4 M\xC3", K::UnknownUnit, "«M\\xC3»"},
     };
@@ -172,6 +172,9 @@ TEST(QuantityText, WordsJoinIntoQuantities) {
     EXPECT_EQ(JoinQuantityWords({"-5", "Гц", ",5", "мс", "1.5", "µs"}),
               (std::vector<std::string>{"-5Гц", ",5мс", "1.5µs"}));
     EXPECT_EQ(JoinQuantityWords({"MHz", "4"}), (std::vector<std::string>{"MHz", "4"}));
+    // A quantity with its unit takes no more words: the next is its own.
+    EXPECT_EQ(JoinQuantityWords({"4MHz", "1ms", "abc"}), (std::vector<std::string>{"4MHz", "1ms", "abc"}));
+    EXPECT_EQ(JoinQuantityWords({"4", "MHz", "kHz"}), (std::vector<std::string>{"4MHz", "kHz"}));
 }
 
 TEST(QuotedText, EscapesWhatWouldBreakAMessage) {

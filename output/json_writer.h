@@ -2,13 +2,10 @@
 // JSON written as it is produced, into one growing buffer: no tree is built
 // or freed per row.
 //
-// Numbers: the shortest digits that read back to the same double, laid out
-// as the program's JSON always was (the layout of nlohmann::json's dump):
-//     1000.0      -> 1000.0        (an integral value keeps ".0")
-//     0.00025     -> 0.00025       fixed while the point falls within
-//     1e-06       -> 1e-06          four places after it or fifteen before;
-//     1.5e+20     -> 1.5e+20        otherwise an exponent of two digits or more
-//     -0.0        -> -0.0          NaN and infinities, which JSON lacks, -> null
+// The one JSON writer of the program: every row, object, failure and
+// decoded byte set goes through it.
+// Numbers: AppendJsonNumber (numbers.h), a fraction or an exponent always;
+// NaN and infinities, which JSON lacks, -> null.
 // Strings: UTF-8 passes through; '"', '\\' and control bytes are escaped
 // ("\n", "\t", "\u001b" …); a byte that is no part of valid UTF-8 becomes
 // U+FFFD, one for each maximal bad subsequence, so that the output is always
@@ -18,7 +15,9 @@
 #include <string>
 #include <string_view>
 
-namespace tirvalo::cli {
+#include "numbers.h"
+
+namespace tirvalo::output {
 
 class JsonWriter {
 public:
@@ -56,8 +55,7 @@ private:
     bool afterKey_ = false, started_ = false;
 };
 
-// The number and string texts alone, for writers of other formats.
-void AppendJsonNumber(std::string& out, double value);
+// The string text alone, quoted and escaped.
 void AppendJsonString(std::string& out, std::string_view text);
 
-}  // namespace tirvalo::cli
+}  // namespace tirvalo::output

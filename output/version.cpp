@@ -1,7 +1,7 @@
 #include "version.h"
 
-namespace tirvalo::cli {
+namespace tirvalo::output {
 
 const char* ProgramVersion() { return TIRVALO_VERSION; }
 
-}  // namespace tirvalo::cli
+}  // namespace tirvalo::output

@@ -1,18 +1,18 @@
 #include "csv_writer.h"
 
-#include <charconv>
-#include <cmath>
+#include "numbers.h"
 
-namespace tirvalo::cli {
+namespace tirvalo::output {
 
 void CsvWriter::Separate() {
-    if (!first_) out_ += ',';
+    if (!first_) out_ += style_.separator;
     first_ = false;
 }
 
 void CsvWriter::Field(std::string_view text) {
     Separate();
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const char special[] = {style_.separator, '"', '\r', '\n'};
+    if (text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
         out_.append(text);
         return;
     }
@@ -26,15 +26,12 @@ void CsvWriter::Field(std::string_view text) {
 
 void CsvWriter::Number(double value) {
     Separate();
-    if (!std::isfinite(value)) return;
-    char buffer[32];
-    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
+    AppendCsvNumber(out_, value, style_.decimal);
 }
 
 void CsvWriter::Integer(long long value) {
     Separate();
-    char buffer[24];
-    out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer);
+    AppendInteger(out_, value);
 }
 
 void CsvWriter::Bool(bool value) {
@@ -55,4 +52,4 @@ void CsvWriter::Comment(std::string_view text) {
     out_ += "\r\n";
 }
 
-}  // namespace tirvalo::cli
+}  // namespace tirvalo::output

@@ -1,14 +1,15 @@
 #pragma once
 // A table for people, streamed row by row: the column widths are fixed up
 // front (at least the title's), so a million rows need no second pass.
-// Widths count characters, not bytes; numbers go right, texts left, two
-// blanks between columns and none at the end of a line. A cell wider than
-// its column pushes the rest of its row along instead of being cut.
+// Widths count code points ({fmt} pads by them), not bytes; numbers go
+// right, texts left, two blanks between columns and none at the end of a
+// line. A cell wider than its column pushes the rest of its row along
+// instead of being cut.
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tirvalo::cli {
+namespace tirvalo::output {
 
 class TextTable {
 public:
@@ -27,10 +28,9 @@ private:
     std::string& out_;
     std::vector<Column> columns_;
     size_t next_ = 0;
-    int pending_ = 0;  // blanks owed before the next cell
 };
 
-// Characters in a UTF-8 text (bytes that start no sequence are not counted).
+// Code points in a UTF-8 text, as {fmt} counts them for padding.
 int TextWidth(std::string_view text);
 
-}  // namespace tirvalo::cli
+}  // namespace tirvalo::output

@@ -1,0 +1,40 @@
+#pragma once
+// Lines of a batch or a clock list straight from a file descriptor, each at
+// most kMaxLineBytes long, in memory that stays the same however long the
+// input or any of its lines is. A longer line is cut: the reader keeps its
+// start (for the message) and its length, and goes on after its end.
+#include <string>
+
+namespace tirvalo::cli {
+
+constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+class LineReader {
+public:
+    explicit LineReader(int fd) : fd_(fd) {}
+
+    enum class Got { Line, TooLong, End, Failed };
+    // The next line without its line feed. TooLong: `line` holds its first
+    // kMaxLineBytes bytes and Length() its whole length. Failed: Error()
+    // is the errno value of the failed read.
+    Got Next(std::string& line);
+
+    long long Length() const { return length_; }
+    long long BytesRead() const { return bytesRead_; }
+    int Error() const { return error_; }
+
+private:
+    bool Fill();
+
+    int fd_;
+    char buffer_[16 * 1024];
+    std::size_t begin_ = 0, end_ = 0;
+    long long length_ = 0, bytesRead_ = 0;
+    int error_ = 0;
+    bool ended_ = false;
+};
+
+// "'abc…'": the first 80 characters of a text, escaped, "…" where it goes on.
+std::string QuoteStart(const std::string& text);
+
+}  // namespace tirvalo::cli
