@@ -25,7 +25,7 @@ jobs="$(nproc)"
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=(soft arm64 wasm windows)
 
-packages=(g++ cmake make libgtest-dev googletest nlohmann-json3-dev libcli11-dev
+packages=(g++ cmake make libgtest-dev googletest nlohmann-json3-dev libcli11-dev libfmt-dev
   g++-aarch64-linux-gnu qemu-user emscripten nodejs g++-mingw-w64-x86-64-posix wine wine64 zip)
 missing=()
 for p in "${packages[@]}"; do
@@ -49,6 +49,7 @@ target_prefix() {
   mkdir -p "$prefix/include" "$prefix/share/cmake"
   ln -sfn /usr/include/CLI "$prefix/include/CLI"
   ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
+  ln -sfn /usr/include/fmt "$prefix/include/fmt"
   for package in CLI11 nlohmann_json; do
     rm -rf "$prefix/share/cmake/$package"
     cp -r "/usr/share/cmake/$package" "$prefix/share/cmake/"

@@ -26,16 +26,23 @@ if "$objdump" -h "$exe" | grep -q '\.debug'; then
 fi
 echo "   tirvalo-cli.exe: $(stat -c %s "$exe") bytes, imports $("$objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr '\n' ' ')"
 
-# A prefix of the build's own; a server that outlives each run by a while,
-# since starting one costs seconds and each run would start it again.
-export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all
+# A prefix of the build's own for each lane of tests: wine writes the Unix
+# locale of each program it starts into the prefix's regional settings, so
+# programs under other locales side by side would change each other's
+# decimal symbol.
+export WINEDEBUG=-all
 wine="$(command -v wine64 || echo /usr/lib/wine/wine64)"
 wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  "$wine" wineboot --init >"$root/build-windows/wineboot.log" 2>&1
-fi
-# One running already for this prefix serves as well.
-"$wineserver" -p30 2>/dev/null || true
+prefix_of() { echo "$root/build-windows/wine-$1"; }
+for lane in $(seq 1 "$jobs"); do
+  (
+    export WINEPREFIX="$(prefix_of "$lane")"
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      "$wine" wineboot --init >"$root/build-windows/wineboot-$lane.log" 2>&1
+    fi
+  ) &
+done
+wait
 
 # wine turns Unix arguments into Windows ones by the Unix locale's charset:
 # under C it would lose the Cyrillic before the program saw it. The program
@@ -43,7 +50,7 @@ fi
 cat >build-windows/tirvalo-cli-wine <<WRAPPER
 #!/bin/sh
 case "\${LC_ALL:-}" in C | POSIX) LC_ALL=C.UTF-8 ;; esac
-WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all LC_ALL="\$LC_ALL" exec '$wine' '$exe' "\$@"
+WINEPREFIX="\${WINEPREFIX:-$(prefix_of 1)}" WINEDEBUG=-all LC_ALL="\$LC_ALL" exec '$wine' '$exe' "\$@"
 WRAPPER
 chmod +x build-windows/tirvalo-cli-wine
 
@@ -52,28 +59,34 @@ cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVALO_BUILD_UI=OF
 tests=(cli_tests planning_cli_tests cli_arguments_files_tests)
 cmake --build build-soft -j"$jobs" --target "${tests[@]}" thread_texts >/dev/null
 
-# The test programs side by side, at most $jobs at a time: wine is slow.
-failed=0
-running=0
-for t in "${tests[@]}"; do
-  (TIRVALO_CLI_UNDER_TEST="$root/build-windows/tirvalo-cli-wine" TIRVALO_CLI_SAME_BYTES=1 \
-    "build-soft/tests/$t" --gtest_brief=1 >"build-windows/$t.log" 2>&1) &
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
-    wait -n || failed=1
-    running=$((running - 1))
-  fi
+# The test programs in $jobs lanes side by side, each lane with its prefix
+# and a server that outlives each run by a while: wine is slow, and starting
+# a server costs seconds.
+start=$SECONDS
+rm -f build-windows/failed
+pids=()
+for lane in $(seq 1 "$jobs"); do
+  (
+    export WINEPREFIX="$(prefix_of "$lane")"
+    # One running already for this prefix serves as well.
+    "$wineserver" -p30 2>/dev/null || true
+    for ((i = lane - 1; i < ${#tests[@]}; i += jobs)); do
+      t="${tests[$i]}"
+      TIRVALO_CLI_UNDER_TEST="$root/build-windows/tirvalo-cli-wine" TIRVALO_CLI_SAME_BYTES=1 \
+        "build-soft/tests/$t" --gtest_brief=1 >"build-windows/$t.log" 2>&1 || echo "$t" >>"build-windows/failed"
+    done
+  ) &
+  pids+=($!)
 done
-while [ "$running" -gt 0 ]; do
-  wait -n || failed=1
-  running=$((running - 1))
-done
+wait "${pids[@]}"
 for t in "${tests[@]}"; do
   echo "   $t under wine:"
   cat "build-windows/$t.log"
 done
-[ "$failed" -eq 0 ]
+[ ! -f build-windows/failed ]
+echo "   the invocation tests under wine: $((SECONDS - start)) s"
 
+export WINEPREFIX="$(prefix_of 1)"
 "$wine" build-windows/tests/thread_texts.exe >build-windows/thread_texts.out 2>build-windows/thread_texts.err || {
   cat build-windows/thread_texts.err
   exit 1
