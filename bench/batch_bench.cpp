@@ -1,8 +1,12 @@
-// The batch mode on 100,000 generated lines beside the core alone on the
-// same cases: the core's share is the arithmetic, the rest is reading the
-// lines and writing JSON.
+// The batch mode on 100,000 generated lines beside a floor: the same lines
+// split and evaluated by the core, their numbers written by std::to_chars
+// into one buffer. The rest is reading the lines and the JSON's layout.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "evaluation.h"
 #include "timer_settings.h"
 #include "units.h"
 
@@ -38,20 +43,73 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-void BM_BatchLines(benchmark::State& state) {
+std::string Text() {
     std::string text;
     for (const Case& c : Cases())
         text += std::to_string(c.clockMHz) + "МГц; " + std::to_string(c.periodUs) + "мкс; " +
                 std::to_string(c.durationUs) + "мкс\n";
+    return text;
+}
+
+void BM_BatchLines(benchmark::State& state) {
+    const std::string text = Text();
+    // The batch reads a file descriptor: the lines in a file of their own.
+    std::FILE* file = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fflush(file);
+    const int fd = fileno(file);
     for (auto _ : state) {
-        std::istringstream in(text);
+        lseek(fd, 0, SEEK_SET);
         Discard discard;
         std::ostream out(&discard);
-        benchmark::DoNotOptimize(tirvalo::cli::RunBatch(in, out, 0, "-"));
+        benchmark::DoNotOptimize(tirvalo::cli::RunBatch({fd, static_cast<long long>(text.size()), "-"}, out, false));
     }
+    std::fclose(file);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Cases().size()));
 }
 BENCHMARK(BM_BatchLines)->Unit(benchmark::kMillisecond);
+
+void Put(std::string& out, double v) {
+    char b[32];
+    out.append(b, std::to_chars(b, b + sizeof b, v).ptr - b);
+    out += ',';
+}
+
+void BM_Floor(benchmark::State& state) {
+    const std::string text = Text();
+    std::string buffer;
+    buffer.reserve(1 << 17);
+    for (auto _ : state) {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            const std::string_view line(text.data() + start, end - start);
+            start = end + 1;
+            const std::size_t a = line.find(';'), b = line.find(';', a + 1);
+            const tirvalo::Evaluation e =
+                tirvalo::EvaluateTexts({std::string(line.substr(0, a)), std::string(line.substr(a + 1, b - a - 1)),
+                                        std::string(line.substr(b + 1))});
+            if (const tirvalo::CaseResult* r = e.Result()) {
+                const tirvalo::BytesOutcome& o = r->Calculated;
+                for (std::uint8_t x : o.Bytes) Put(buffer, x);
+                for (double v : {o.Settings.MaxPeriod, o.Settings.DurationStep, o.Achieved.Period, o.Achieved.Frequency,
+                                 o.Achieved.Duration, o.Achieved.DutyRatio.value_or(0), o.Exact.Period.Value,
+                                 o.Exact.Period.Relative.value_or(0), o.Exact.Duration.Value,
+                                 o.Exact.Duration.Relative.value_or(0)})
+                    Put(buffer, v);
+            } else {
+                buffer += e.Error()->Message;
+            }
+            buffer += '\n';
+            if (buffer.size() >= 1 << 16) {
+                benchmark::DoNotOptimize(buffer.data());
+                buffer.clear();
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Cases().size()));
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 
 void BM_CoreAlone(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // A sweep of 10^6 rows written to a stream that discards it, in each
-// format, beside a floor: the same rows from the core with their numbers
-// written by std::to_chars into one buffer. What a format costs above the
-// floor is the price of its layout.
+// format through the shared writers, beside a floor: the same rows from the
+// core with their numbers written by std::to_chars into one buffer. What a
+// format costs above the floor is the price of its layout.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -67,9 +67,13 @@ void BM_Floor(benchmark::State& state) {
             Put(buffer, row.Case.Input.T);
             Put(buffer, row.Case.Input.D);
             if (const tirvalo::CaseResult* r = row.Case.Result()) {
-                const tirvalo::BytesOutcome& o = r->Calculated;
+                // The bytes to load, the calculation's beside them where they differ, the warnings.
+                const tirvalo::BytesOutcome& o = r->Nearest;
                 Put(buffer, static_cast<long long>(o.Settings.Prescaler));
                 for (std::uint8_t b : o.Bytes) Put(buffer, static_cast<long long>(b));
+                if (!r->NearestSame)
+                    for (std::uint8_t b : r->Calculated.Bytes) Put(buffer, static_cast<long long>(b));
+                for (tirvalo::Warning w : o.Warnings) buffer += tirvalo::WarningKind(w);
                 for (double v :
                      {o.Achieved.Period, o.Achieved.Frequency, o.Achieved.Duration, o.Achieved.DutyRatio.value_or(0),
                       o.Exact.Period.Value, o.Exact.Period.Relative.value_or(0), o.Exact.Duration.Value,

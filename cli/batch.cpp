@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "case_json.h"
 #include "evaluation.h"
 #include "failure.h"
-#include "json_writer.h"
 #include "line_reader.h"
 #include "messages.h"
 #include "quoted_text.h"
 #include "row_sink.h"
+#include "writers.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -57,7 +56,8 @@ CaseTexts CaseOf(const std::string& line) {
 bool ProgressWanted() {
     if (!isatty(STDERR_FILENO)) return false;
     if (!isatty(STDOUT_FILENO)) return true;
-    struct stat out {}, err {};
+    struct stat out {
+    }, err{};
     return fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0 || out.st_rdev != err.st_rdev;
 }
 
@@ -90,12 +90,6 @@ private:
     bool shown_;
     Clock::time_point start_, last_;
 };
-
-using output::JsonWriter;
-
-void WriteFailureJson(JsonWriter& w, const Failure& f, long long line) {
-    output::WriteFailureJson(w, f.kind, f.message, line);
-}
 
 void WriteFailure(std::string& out, std::size_t start, const Failure& f, long long number) {
     out.resize(start);
@@ -161,6 +155,10 @@ bool RunBatch(const BatchSource& in, std::ostream& out, bool strict) {
         progress.update(number, reader.BytesRead());
         const std::string where = in.name + ":" + std::to_string(number) + ": ";
         if (got == LineReader::Got::TooLong) {
+            if (reader.SkipRest() == LineReader::Got::Failed) {
+                sink.Flush();
+                throw RunError(SystemError(in.name, reader.Error()));
+            }
             const Text message(N_("the line is %1 bytes long, more than %2: %3"),
                                {std::to_string(reader.Length()), std::to_string(kMaxLineBytes), QuoteStart(line)});
             JsonWriter w(buffer);

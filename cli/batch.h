@@ -20,9 +20,9 @@ struct Row {
 std::optional<Row> BatchRow(const std::string& line, long long number);
 
 struct BatchSource {
-    int fd;             // read to its end, never closed here
-    long long size;     // its length in bytes where known, else 0
-    std::string name;   // as messages quote it: "-" for standard input
+    int fd;            // read to its end, never closed here
+    long long size;    // its length in bytes where known, else 0
+    std::string name;  // as messages quote it: "-" for standard input
 };
 
 // Writes one JSON line per case line; a bad line (also one longer than

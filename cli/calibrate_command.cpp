@@ -63,6 +63,8 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     const Calibration& c = std::get<Calibration>(calibrated);
     const CaseResult* corrected = c.Corrected.Result();
 
+    const CalibrationCandidate* advised = c.Advised();
+
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
     if (a.json) {
@@ -70,15 +72,15 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         w.BeginObject();
         w.Key("real_clock");
         w.Number(c.RealClock);
-        if (corrected) {
-            WriteBytesMember(w, corrected->Calculated.Bytes);
-            w.Key("prescaler");
-            w.Integer(corrected->Calculated.Settings.Prescaler);
-            WriteAchievedMember(w, corrected->Calculated);
-            WriteWarningsMember(w, corrected->Warnings);
-        } else {
-            WriteErrorMember(w, *c.Corrected.Error());
+        for (Candidate which : {Candidate::Loaded, Candidate::Nearest, Candidate::Calculated})
+            if (const CalibrationCandidate* candidate = c.CandidateFor(which))
+                output::WriteCandidateMember(w, CandidateName(which), candidate->At);
+        if (advised) {
+            w.Key("advice");
+            w.String(CandidateName(*c.Advice));
+            WriteBytesMember(w, advised->At.Bytes);
         }
+        if (!corrected) WriteErrorMember(w, *c.Corrected.Error());
         WriteInputs(w, inputs);
         w.EndObject();
         buffer += '\n';
@@ -89,20 +91,30 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         if (c.ClockError.Relative)
             buffer += " (" + FormatRough(*c.ClockError.Relative * Extended(1000000), style) + " ppm)";
         buffer += "\n";
-        if (const auto* now = std::get_if<BytesOutcome>(&c.Loaded)) {
+        if (const CalibrationCandidate* now = c.CandidateFor(Candidate::Loaded)) {
             buffer += "Сейчас генератор даёт:\n";
-            Timing(buffer, *now, style);
+            Timing(buffer, now->At, style);
         }
-        if (corrected) {
-            const BytesOutcome& o = corrected->Calculated;
+        if (const CalibrationCandidate* nearest = c.CandidateFor(Candidate::Nearest)) {
+            buffer += "Ближайшие байты при этой частоте: " + BytesAsHex(nearest->At.Bytes) + ", " +
+                      PrescalerText(nearest->At.Settings.Prescaler) + "\n";
+            Timing(buffer, nearest->At, style);
+        }
+        if (const CalibrationCandidate* calculated = c.CandidateFor(Candidate::Calculated)) {
+            buffer += "Рассчитанные байты при этой частоте: " + BytesAsHex(calculated->At.Bytes) + ", " +
+                      PrescalerText(calculated->At.Settings.Prescaler) + "\n";
+            Timing(buffer, calculated->At, style);
+        } else if (!corrected) {
+            buffer += "Рассчитанные байты при этой частоте: нет\n" + c.Corrected.Error()->Message;
+            if (buffer.back() != '\n') buffer += '\n';
+        }
+        if (advised) {
+            const BytesOutcome& o = advised->At;
             buffer += "Предделитель: " + PrescalerText(o.Settings.Prescaler) + "\n";
             buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) +
                       (o.Bytes == loaded.Calculated.Bytes ? " (те же)" : "") + "\n";
-            Timing(buffer, o, style);
-            for (Warning w : corrected->Warnings) buffer += std::string("Внимание: ") + WarningMessage(w) + "\n";
-        } else {
-            buffer += "Исправленные байты: нет\n" + c.Corrected.Error()->Message;
-            if (buffer.back() != '\n') buffer += '\n';
+            if (*c.Advice == Candidate::Loaded) buffer += std::string(kLoadedAlreadyNearest) + "\n";
+            for (Warning w : o.Warnings) buffer += std::string("Внимание: ") + WarningMessage(w) + "\n";
         }
     }
     if (!corrected) Report(c.Corrected.Error()->Message);

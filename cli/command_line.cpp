@@ -22,6 +22,9 @@ const char* const kParseErrors[] = {
     N_("Expected exactly %1 arguments to %2, got %3"),
     N_("Expected at least %1 arguments to %2, got %3"),
     N_("%1: At Most %2 required but received %3"),
+    N_("%1: At least %2 required but received %3"),
+    N_("Could not convert: %1 = %2"),
+    N_("Exactly 1 option from [%1] is required and %2 were given"),
     N_("%1: too many inputs for a flag"),
     N_("%1: Should be true/false or a number"),
 };
@@ -77,10 +80,27 @@ void UseLabels(CLI::App& app) {
 
 }  // namespace
 
+// The parser names a positional by its name in the program: shown as its
+// placeholder in the help.
+const char* const kPositionals[][2] = {
+    {"clock", N_("CLOCK")},
+    {"quantities", N_("QUANTITY")},
+    {"bytes", N_("BYTE")},
+};
+
 Text TranslatedParseError(const CLI::ParseError& e) {
     std::vector<std::string> args;
     for (const char* form : kParseErrors)
-        if (MatchForm(form, e.what(), args)) return Text(form, args);
+        if (MatchForm(form, e.what(), args)) {
+            std::vector<std::string> english = args, local = args;
+            for (size_t i = 0; i < args.size(); ++i)
+                for (const auto& p : kPositionals)
+                    if (args[i] == p[0]) {
+                        english[i] = p[1];
+                        local[i] = Tr(p[1]);
+                    }
+            return Text(form, english, local);
+        }
     return Text("%1", {e.what()});
 }
 

@@ -1,5 +1,7 @@
 // tirvalo-cli crystals: which clock of a list gives the wanted period and
 // duration best, exact ones first.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,13 +12,12 @@
 #include "case_texts.h"
 #include "crystal_search.h"
 #include "csv_flags.h"
+#include "line_reader.h"
 #include "messages.h"
 #include "plan_args.h"
-#include "platform/open_file.h"
 #include "quoted_text.h"
 #include "row_sink.h"
 #include "subcommand.h"
-#include "text_table.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -30,30 +31,39 @@ struct CrystalsArgs {
     bool stamp = false;
 };
 
-std::string ReadAll(std::FILE* in, const std::string& name) {
-    std::string text;
-    char piece[1 << 14];
-    size_t n;
-    while ((n = std::fread(piece, 1, sizeof piece, in)) > 0) text.append(piece, n);
-    if (std::ferror(in)) throw RunError(SystemError(EscapeForMessage(name), errno));
-    return text;
+// The list's lines, each at most kMaxLineBytes: a longer one (or one that
+// never ends, as /dev/zero's) is refused as soon as it is seen.
+std::string ReadList(int fd, const std::string& name) {
+    std::string text, line;
+    LineReader reader(fd);
+    for (long long number = 1;; ++number) {
+        const LineReader::Got got = reader.Next(line);
+        if (got == LineReader::Got::End) return text;
+        if (got == LineReader::Got::Failed) throw RunError(SystemError(EscapeForMessage(name), reader.Error()));
+        if (got == LineReader::Got::TooLong)
+            throw UsageError(Text(
+                N_("%1:%2: the line is more than %3 bytes long: %4"),
+                {EscapeForMessage(name), std::to_string(number), std::to_string(kMaxLineBytes), QuoteStart(line)}));
+        text += line;
+        text += '\n';
+    }
 }
 
 std::vector<ClockEntry> ClocksOf(const std::string& file) {
     if (file.empty()) return ShippedClockList();
     std::string text;
     if (file == "-") {
-        text = ReadAll(stdin, file);
+        text = ReadList(STDIN_FILENO, file);
     } else {
-        std::FILE* in = OpenForReading(file);
-        if (!in) throw RunError(SystemError(EscapeForMessage(file), errno));
+        const int fd = OpenForReading(file);
+        if (fd < 0) throw RunError(SystemError(EscapeForMessage(file), errno));
         try {
-            text = ReadAll(in, file);
+            text = ReadList(fd, file);
         } catch (...) {
-            std::fclose(in);
+            close(fd);
             throw;
         }
-        std::fclose(in);
+        close(fd);
     }
     const auto parsed = ParseClockList(text);
     if (const auto* e = std::get_if<ClockListError>(&parsed)) {
@@ -72,7 +82,7 @@ void JsonRanked(std::string& out, int rank, const RankedClock& c, const Inputs& 
     w.Number(c.Clock.Hz);
     w.Key("exact");
     w.Bool(c.Exact);
-    output::WritePlanningAnswer(w, c.Case.Input, *c.Case.Result());
+    output::WritePlanningAnswer(w, *c.Case.Result());
     WriteInputs(w, inputs);
     w.EndObject();
     out += '\n';
@@ -108,7 +118,7 @@ void CsvRanked(CsvWriter& w, int rank, const RankedClock& c) {
     BytesCsv(w, o.Bytes);
     AchievedCsv(w, o);
     w.Empty();
-    WarningsCsv(w, output::NearestWarnings(c.Case.Input, r));
+    WarningsCsv(w, r.Nearest.Warnings);
     output::CalculatedBytesCsv(w, &r);
     w.EndRecord();
 }
@@ -180,7 +190,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
                 table.Cell(TimeWithUnit(o.Achieved.Duration, style));
                 table.Cell(RelativeText(o.Shown.Period.Relative, style));
                 table.Cell(RelativeText(o.Shown.Duration.Relative, style));
-                table.Cell(output::WarningMarks(output::NearestWarnings(c.Case.Input, r)));
+                table.Cell(output::WarningMarks(r.Nearest.Warnings));
                 table.EndRow();
                 break;
         }

@@ -2,8 +2,7 @@
 
 #include <iostream>
 
-#include "case_json.h"
-#include "json_writer.h"
+#include "writers.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -34,8 +33,7 @@ const Form kForms[] = {
     {"Допуск частоты должен быть от 0 до 1000000 ppm (без миллиона)",
      N_("the clock's tolerance must be 0 up to 1000000 ppm (a million excluded)")},
     {"Тактовая частота должна быть конечным числом", N_("the clock must be a finite number")},
-    {"Тактовая частота, период и длительность должны быть конечными",
-     N_("clock, period and duration must be finite")},
+    {"Тактовая частота, период и длительность должны быть конечными", N_("clock, period and duration must be finite")},
     {"Измеренное значение должно быть больше нуля", N_("the measured value must be above zero")},
     {"Длительность нельзя измерить: счёт длительности загруженных байтов равен нулю",
      N_("no duration can be measured: the loaded bytes' duration count is zero")},
@@ -73,8 +71,9 @@ Text WarningText(Warning w) {
         case Warning::PeriodBeyondAStep: return Text(N_("the period is off the wanted one by more than a step"));
         case Warning::DurationBeyondAStep: return Text(N_("the duration is off the wanted one by more than a step"));
         case Warning::NearestIsExact:
-            return Text(N_("the bytes fall a step short of the wanted value: the nearest bytes give it exactly, load "
-                           "those"));
+            return Text(
+                N_("the bytes fall a step short of the wanted value: the nearest bytes give it exactly, load "
+                   "those"));
     }
     return Text("%1", {WarningMessage(w)});
 }

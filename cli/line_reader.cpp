@@ -1,10 +1,12 @@
 #include "line_reader.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/open_file.h"
 #include "quoted_text.h"
 
 namespace tirvalo::cli {
@@ -29,31 +31,58 @@ bool LineReader::Fill() {
 }
 
 LineReader::Got LineReader::Next(std::string& line) {
+    if (inLine_ && SkipRest() == Got::Failed) return Got::Failed;
     line.clear();
     length_ = 0;
     bool any = false;
     for (;;) {
-        if (begin_ == end_) {
-            if (ended_ || error_ != 0 || !Fill()) {
-                if (error_ != 0) return Got::Failed;
-                if (!any) return Got::End;
-                break;
-            }
+        if (begin_ == end_ && (ended_ || error_ != 0 || !Fill())) {
+            if (error_ != 0) return Got::Failed;
+            return any ? Got::Line : Got::End;
         }
         any = true;
         const char* start = buffer_ + begin_;
         const void* feed = std::memchr(start, '\n', end_ - begin_);
         const std::size_t n = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : end_ - begin_;
-        if (line.size() < kMaxLineBytes) line.append(start, std::min(n, kMaxLineBytes - line.size()));
+        const std::size_t room = kMaxLineBytes - line.size();
+        if (n > room) {
+            line.append(start, room);
+            begin_ += room;
+            length_ = static_cast<long long>(line.size());
+            inLine_ = true;
+            return Got::TooLong;
+        }
+        line.append(start, n);
         length_ += static_cast<long long>(n);
         begin_ += n;
         if (feed) {
             ++begin_;
-            break;
+            return Got::Line;
         }
     }
-    return length_ > static_cast<long long>(kMaxLineBytes) ? Got::TooLong : Got::Line;
 }
+
+LineReader::Got LineReader::SkipRest() {
+    while (inLine_) {
+        if (begin_ == end_ && (ended_ || error_ != 0 || !Fill())) {
+            inLine_ = false;
+            return error_ != 0 ? Got::Failed : Got::TooLong;
+        }
+        const char* start = buffer_ + begin_;
+        const void* feed = std::memchr(start, '\n', end_ - begin_);
+        const std::size_t n = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : end_ - begin_;
+        length_ += static_cast<long long>(n);
+        begin_ += n;
+        if (feed) {
+            ++begin_;
+            inLine_ = false;
+        }
+    }
+    return Got::TooLong;
+}
+
+// A folder fails as a folder on every system (platform/open_file.h).
+int OpenForReading(const std::string& path) { return OpenDescriptorForReading(path); }
 
 std::string QuoteStart(const std::string& text) {
     constexpr std::size_t kMaxCharacters = 80;

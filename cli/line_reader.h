@@ -15,9 +15,12 @@ public:
 
     enum class Got { Line, TooLong, End, Failed };
     // The next line without its line feed. TooLong: `line` holds its first
-    // kMaxLineBytes bytes and Length() its whole length. Failed: Error()
-    // is the errno value of the failed read.
+    // kMaxLineBytes bytes and the rest is not read yet. Failed: Error() is
+    // the errno value of the failed read.
     Got Next(std::string& line);
+    // After TooLong: reads on to the line's end; Length() is then its whole
+    // length. Failed where a read fails.
+    Got SkipRest();
 
     long long Length() const { return length_; }
     long long BytesRead() const { return bytesRead_; }
@@ -32,7 +35,11 @@ private:
     long long length_ = 0, bytesRead_ = 0;
     int error_ = 0;
     bool ended_ = false;
+    bool inLine_ = false;  // TooLong returned, the rest not yet skipped
 };
+
+// open(2) for reading, bytes as they are; -1 and errno on failure.
+int OpenForReading(const std::string& path);
 
 // "'abc…'": the first 80 characters of a text, escaped, "…" where it goes on.
 std::string QuoteStart(const std::string& text);

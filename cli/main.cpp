@@ -1,5 +1,4 @@
 // tirvalo-cli: the controller bytes from a shell, a build or a batch.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,16 +19,17 @@
 #include "errors.h"
 #include "evaluation.h"
 #include "failure.h"
+#include "line_reader.h"
 #include "messages.h"
 #include "number_text.h"
 #include "plan_args.h"
 #include "platform/decimal_symbol.h"
-#include "platform/open_file.h"
 #include "platform/standard_streams.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
 #include "single_extras.h"
 #include "subcommand.h"
+#include "writers.h"
 
 using namespace tirvalo::cli;
 
@@ -45,7 +45,7 @@ class Out {
 public:
     bool json = false;
     void Problem(const char* kind, const tirvalo::cli::Problem& p) {
-        if (json) std::cout << tirvalo::output::FailureJson(kind, p.what());
+        if (json) std::cout << FailureJsonLine({kind, p.what()});
         Report(p.Local());
     }
 };
@@ -77,7 +77,7 @@ int Decode(const Options& o, const Out& out) {
     if (const auto* fault = std::get_if<tirvalo::DecodeFault>(&decoded)) {
         const Failure f{*fault == tirvalo::DecodeFault::PrescalerCode11 ? "PrescalerCode11" : "LowBitsSet",
                         tirvalo::DecodeFaultMessage(*fault)};
-        if (out.json) std::cout << tirvalo::output::FailureJson(f.kind, f.message);
+        if (out.json) std::cout << FailureJsonLine(f);
         Report(f.message);
         return 1;
     }
@@ -93,7 +93,7 @@ int Batch(const std::string& file, bool strict) {
     if (file.empty()) throw UsageError(Text(N_("the name of the --batch file is empty (- for standard input)")));
     if (file == "-") return RunBatch({STDIN_FILENO, 0, "-"}, std::cout, strict) ? 0 : 1;
     const std::string name = tirvalo::EscapeForMessage(file);
-    const int fd = OpenDescriptorForReading(file);
+    const int fd = OpenForReading(file);
     if (fd < 0) throw RunError(SystemError(name, errno));
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -245,7 +245,7 @@ int Main(int argc, char** argv) {
         const char* kind = dynamic_cast<const tirvalo::ConvertError*>(&e)    ? "ConvertError"
                            : dynamic_cast<const tirvalo::OverflowError*>(&e) ? "OverflowError"
                                                                              : "Error";
-        if (out.json) std::cout << tirvalo::output::FailureJson(kind, e.what());
+        if (out.json) std::cout << FailureJsonLine({kind, e.what()});
         Report(e.what());
         return 1;
     }

@@ -4,11 +4,11 @@
 
 #include "errors.h"
 #include "failure.h"
-#include "json_writer.h"
 #include "messages.h"
 #include "plan_output.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
+#include "writers.h"
 
 namespace tirvalo::cli {
 

@@ -6,34 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "case_json.h"
-#include "csv_writer.h"
 #include "error_report.h"
 #include "evaluation.h"
-#include "json_writer.h"
 #include "number_text.h"
-#include "plan_writers.h"
-#include "text_table.h"
-#include "version.h"
+#include "writers.h"
 
 namespace tirvalo::cli {
-
-// The shared writers, by their short names.
-using output::AchievedCsv;
-using output::AchievedCsvHeader;
-using output::BytesCsv;
-using output::CsvStyle;
-using output::CsvWriter;
-using output::JsonWriter;
-using output::NoAchievedCsv;
-using output::ProgramVersion;
-using output::TextTable;
-using output::TextWidth;
-using output::WarningsCsv;
-using output::WriteAchievedMember;
-using output::WriteBytesMember;
-using output::WriteErrorMember;
-using output::WriteWarningsMember;
 
 enum class Format { Text, Json, Csv };
 

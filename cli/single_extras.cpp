@@ -7,6 +7,8 @@
 #include "plan_output.h"
 
 namespace tirvalo::cli {
+
+// The browser page writes the same line through the same call.
 std::string SingleJsonLine(const Evaluation& e, const GivenTexts& c, bool nearest) {
     return output::CaseJson(e, {c.clock, c.periodOrFrequency, c.duration, c.erase, c.write}, nearest);
 }

@@ -11,7 +11,7 @@
 #include "row_sink.h"
 #include "subcommand.h"
 #include "sweep.h"
-#include "text_table.h"
+#include "sweep_rows.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -61,71 +61,13 @@ std::string WantedText(const SweepSettings& s, double v, const NumberStyle& styl
     return s.Of == SweepOf::Period ? TimeWithUnit(v, style) : FrequencyWithUnit(v, style);
 }
 
-void NumberOrNull(JsonWriter& w, double v) {
-    if (std::isnan(v))
-        w.Null();
-    else
-        w.Number(v);
-}
-
 void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
     JsonWriter w(out);
     w.BeginObject();
-    w.Key("row");
-    w.Integer(static_cast<long long>(row.Index));
-    w.Key("wanted");
-    w.Number(row.Wanted);
-    w.Key("period");
-    NumberOrNull(w, row.Case.Input.T);
-    w.Key("duration");
-    NumberOrNull(w, row.Case.Input.D);
-    if (const CaseResult* r = row.Case.Result()) {
-        output::WritePlanningAnswer(w, row.Case.Input, *r);
-        w.Key("prescaler_change");
-        w.Bool(row.PrescalerChange);
-        w.Key("same_bytes");
-        w.Bool(row.SameBytes);
-    } else {
-        WriteErrorMember(w, *row.Case.Error());
-    }
+    output::WriteSweepRowMembers(w, row);
     WriteInputs(w, inputs);
     w.EndObject();
     out += '\n';
-}
-
-void CsvHeader(CsvWriter& w) {
-    for (const char* name : {"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"})
-        w.Field(name);
-    AchievedCsvHeader(w);
-    for (const char* name : {"prescaler_change", "same_bytes", "error_kind", "warnings"}) w.Field(name);
-    output::CalculatedBytesCsvHeader(w);
-    w.EndRecord();
-}
-
-void CsvRow(CsvWriter& w, const SweepRow& row) {
-    w.Integer(static_cast<long long>(row.Index));
-    w.Number(row.Wanted);
-    w.Number(row.Case.Input.T);
-    w.Number(row.Case.Input.D);
-    const CaseResult* r = row.Case.Result();
-    if (r) {
-        w.Integer(r->Nearest.Settings.Prescaler);
-        BytesCsv(w, r->Nearest.Bytes);
-        AchievedCsv(w, r->Nearest);
-        w.Bool(row.PrescalerChange);
-        w.Bool(row.SameBytes);
-        w.Empty();
-        WarningsCsv(w, output::NearestWarnings(row.Case.Input, *r));
-    } else {
-        for (int i = 0; i < 4; ++i) w.Empty();
-        NoAchievedCsv(w);
-        w.Empty();
-        w.Empty();
-        w.Field(ErrorKindName(row.Case.Error()->Kind));
-        w.Empty();
-    }
-    output::CalculatedBytesCsv(w, r);
-    w.EndRecord();
 }
 
 // The widest number text with its unit: 15 digits, sign, separator, unit.
@@ -161,7 +103,7 @@ void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, i
         if (row.PrescalerChange)
             marks = "смена предделителя " + PrescalerText(lastPrescaler) + " → " + PrescalerText(c.Settings.Prescaler);
         if (row.SameBytes) marks += std::string(marks.empty() ? "" : ", ") + "те же байты";
-        const std::string warnings = output::WarningMarks(output::NearestWarnings(row.Case.Input, *r));
+        const std::string warnings = output::WarningMarks(r->Nearest.Warnings);
         if (!warnings.empty()) marks += (marks.empty() ? "" : ", ") + warnings;
         t.Cell(marks);
         lastPrescaler = c.Settings.Prescaler;
@@ -186,7 +128,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
     TextTable table = TableOf(buffer);
     if (args.format == Format::Csv) {
         if (args.stamp) csv.Comment(plan.inputs.Line());
-        CsvHeader(csv);
+        output::SweepCsvHeader(csv);
     } else if (args.format == Format::Text) {
         buffer += plan.inputs.Line(true) + "\n";
         buffer += "Строк: " + std::to_string(sweep.RowCount()) + "\n";
@@ -200,7 +142,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         allHaveBytes = allHaveBytes && row.Case.Result();
         switch (args.format) {
             case Format::Json: JsonRow(buffer, row, plan.inputs); break;
-            case Format::Csv: CsvRow(csv, row); break;
+            case Format::Csv: output::SweepCsvRow(csv, row); break;
             case Format::Text: TextRow(table, plan.settings, row, lastPrescaler, style); break;
         }
         if (!sink.RowDone()) break;

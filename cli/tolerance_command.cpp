@@ -9,7 +9,6 @@
 #include "plan_args.h"
 #include "row_sink.h"
 #include "subcommand.h"
-#include "text_table.h"
 #include "tolerance.h"
 
 namespace tirvalo::cli {
@@ -21,12 +20,7 @@ struct ToleranceArgs {
     bool erase = false, write = false, json = false;
 };
 
-// The bytes' warnings at the bound's clock.
-std::vector<Warning> WarningsAt(const ToleranceBound& b, const CaseInput& wanted) {
-    return WarningsFor(b.At.Count, b.Clock, wanted.T, wanted.D);
-}
-
-void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b, const CaseInput& wanted) {
+void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
     w.Key(name);
     w.BeginObject();
     w.Key("clock");
@@ -41,7 +35,7 @@ void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b, const C
     w.Number(b.At.Exact.Period.Value);
     w.Key("duration_deviation");
     w.Number(b.At.Exact.Duration.Value);
-    WriteWarningsMember(w, WarningsAt(b, wanted));
+    WriteWarningsMember(w, b.At.Warnings);
     w.EndObject();
 }
 
@@ -74,8 +68,18 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         JsonWriter w(buffer);
         w.BeginObject();
         WriteBytesMember(w, b.Bytes);
-        JsonBound(w, "low", b.Low, g.Case.Input);
-        JsonBound(w, "high", b.High, g.Case.Input);
+        JsonBound(w, "low", b.Low);
+        JsonBound(w, "high", b.High);
+        // The band of the calculation's bytes, where they differ from the
+        // nearest ones (the bytes to load).
+        if (b.Calculated) {
+            w.Key("calculated");
+            w.BeginObject();
+            WriteBytesMember(w, b.Calculated->Bytes);
+            JsonBound(w, "low", b.Calculated->Low);
+            JsonBound(w, "high", b.Calculated->High);
+            w.EndObject();
+        }
         WriteInputs(w, inputs);
         w.EndObject();
         buffer += '\n';
@@ -83,6 +87,7 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += inputs.Line(true) + "\n";
         buffer += "Байты: " + BytesAsHex(b.Bytes) + ", частота " + FrequencyWithUnit(g.Case.Input.F, style) + " ± " +
                   FormatNumber(ppm, style) + " ppm\n";
+        if (b.Calculated) buffer += "Расчёт дал бы " + BytesAsHex(b.Calculated->Bytes) + "\n";
         TextTable t(buffer, {{"Граница", 7, false},
                              {"Тактовая частота", 21, true},
                              {"Период", 21, true},
@@ -98,7 +103,7 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += "Длительность: от " + TimeWithUnit(b.High.At.Achieved.Duration, style) + " до " +
                   TimeWithUnit(b.Low.At.Achieved.Duration, style) + "\n";
         for (const auto& [name, bound] : {std::pair{"нижней", &b.Low}, std::pair{"верхней", &b.High}})
-            for (Warning w : WarningsAt(*bound, g.Case.Input))
+            for (Warning w : bound->At.Warnings)
                 buffer += std::string("Внимание на ") + name + " границе: " + WarningMessage(w) + "\n";
     }
     // A failed write is reported by main.

@@ -2,12 +2,46 @@
 
 #include <cmath>
 
+#include "decode_bytes.h"
 #include "errors.h"
 #include "extended.h"
 
 namespace tirvalo {
 
-std::variant<Calibration, ErrorReport> Calibrate(const CalibrationInput& in) {
+const char* const kLoadedAlreadyNearest = "Загруженные байты уже ближайшие при этой частоте";
+
+const char* CandidateName(Candidate c) {
+    switch (c) {
+        case Candidate::Loaded: return "loaded";
+        case Candidate::Nearest: return "nearest";
+        case Candidate::Calculated: return "calculated";
+    }
+    return "loaded";
+}
+
+const CalibrationCandidate* Calibration::CandidateFor(Candidate c) const {
+    const std::optional<CalibrationCandidate>* all[] = {&LoadedCandidate, &NearestCandidate, &CalculatedCandidate};
+    const auto& chosen = *all[static_cast<int>(c)];
+    return chosen ? &*chosen : nullptr;
+}
+
+namespace {
+
+CalibrationCandidate CandidateOf(const BytesOutcome& o) { return {o, MeasureOf(o.Exact)}; }
+
+}  // namespace
+
+std::variant<Calibration, ErrorReport> Calibrate(const CalibrationInput& given) {
+    CalibrationInput in = given;
+    if (in.LoadedBytes) {
+        const auto decoded = DecodeControllerData(*in.LoadedBytes);
+        if (const auto* fault = std::get_if<DecodeFault>(&decoded))
+            return ErrorReport{ErrorKind::BadByte, DecodeFaultMessage(*fault)};
+        const DecodedBytes& d = std::get<DecodedBytes>(decoded);
+        in.Loaded = d.Count;
+        in.Erase = d.Erase;
+        in.Write = d.Write;
+    }
     if (!IsEncodable(in.Loaded)) return ErrorReport{ErrorKind::BadByte, "Счёты вне формата байтов управления"};
     if (!std::isfinite(in.NominalClock) || !std::isfinite(in.T) || !std::isfinite(in.D))
         return ErrorReport{ErrorKind::NotFinite, "Тактовая частота, период и длительность должны быть конечными"};
@@ -31,8 +65,19 @@ std::variant<Calibration, ErrorReport> Calibrate(const CalibrationInput& in) {
     } catch (...) {
         return ReportOfCurrentException();
     }
-    cal.Loaded = OutcomeOf(c, in.Erase, in.Write, cal.RealClock, in.T, in.D);
-    cal.Corrected = Evaluate({cal.RealClock, in.T, in.D, in.Erase, in.Write});
+    cal.Loaded = OutcomeOf(c, in.Erase, in.Write, cal.RealClock, in.T, in.D, in.WantedFrequency);
+    cal.Corrected = Evaluate({cal.RealClock, in.T, in.D, in.Erase, in.Write, in.WantedFrequency});
+    if (const auto* loaded = std::get_if<BytesOutcome>(&cal.Loaded)) cal.LoadedCandidate = CandidateOf(*loaded);
+    if (const CaseResult* r = cal.Corrected.Result()) {
+        cal.NearestCandidate = CandidateOf(r->Nearest);
+        cal.CalculatedCandidate = CandidateOf(r->Calculated);
+    }
+    // In the order of preference, so that only a strictly smaller measure
+    // moves the advice on.
+    for (Candidate k : {Candidate::Loaded, Candidate::Nearest, Candidate::Calculated}) {
+        const CalibrationCandidate* candidate = cal.CandidateFor(k);
+        if (candidate && (!cal.Advice || candidate->Measure < cal.Advised()->Measure)) cal.Advice = k;
+    }
     return cal;
 }
 

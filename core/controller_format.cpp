@@ -64,8 +64,8 @@ std::string ControlByteText(std::uint8_t byte1) {
     const ControlByteFields f = FieldsOfControlByte(byte1);
     const std::string prescaler = f.Prescaler ? "1:" + std::to_string(f.Prescaler) : std::string("нет");
     return "Байт 1: бит 7 стереть EEPROM = " + bits(7, 7) + ", бит 6 записать EEPROM = " + bits(6, 6) +
-           ", биты 5..4 младшие биты длительности = " + bits(5, 4) + ", биты 3..2 предделитель = " + bits(3, 2) +
-           " (" + prescaler + "), биты 1..0 = " + bits(1, 0);
+           ", биты 5..4 младшие биты длительности = " + bits(5, 4) + ", биты 3..2 предделитель = " + bits(3, 2) + " (" +
+           prescaler + "), биты 1..0 = " + bits(1, 0);
 }
 
 }  // namespace tirvalo

@@ -61,7 +61,7 @@ struct ControlByteFields {
     int DurationLowBits;  // bits 5..4: W & 3
     int PrescalerCode;    // bits 3..2
     int Prescaler;
-    int LowBits;          // bits 1..0, clear in every byte a calculation gives
+    int LowBits;  // bits 1..0, clear in every byte a calculation gives
 };
 ControlByteFields FieldsOfControlByte(std::uint8_t byte1);
 

@@ -4,19 +4,14 @@
 #include <cmath>
 
 namespace tirvalo {
-namespace {
-
-double Magnitude(const std::optional<double>& relative) { return relative ? std::fabs(*relative) : 0.0; }
-
-}  // namespace
-
-CrystalSearch SearchCrystals(double T, double D, bool erase, bool write, const std::vector<ClockEntry>& clocks) {
+CrystalSearch SearchCrystals(double T, double D, bool erase, bool write, const std::vector<ClockEntry>& clocks,
+                             std::optional<double> wantedFrequency) {
     CrystalSearch search;
     for (const ClockEntry& clock : clocks) {
-        Evaluation e = Evaluate({clock.Hz, T, D, erase, write});
+        Evaluation e = Evaluate({clock.Hz, T, D, erase, write, wantedFrequency});
         if (const CaseResult* r = e.Result()) {
-            const Deviations& d = r->Calculated.Exact;
-            const double score = std::max(Magnitude(d.Period.Relative), Magnitude(d.Duration.Relative));
+            const Deviations& d = r->Nearest.Exact;
+            const double score = MeasureOf(d);
             const bool exact = d.Period.Value == 0 && d.Duration.Value == 0;
             search.Ranked.push_back({clock, std::move(e), score, exact});
             search.ExactCount += exact;

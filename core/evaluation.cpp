@@ -1,5 +1,6 @@
 #include "evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,9 +27,12 @@ std::optional<double> QuotientIfFinite(Extended numerator, double denominator) {
     return rounded;
 }
 
-WantedValues WantedOf(double T, double D) {
+WantedValues WantedOf(double T, double D, const std::optional<double>& frequency) {
     WantedValues w{T, D, std::nullopt, std::nullopt};
-    if (T > 0) w.Frequency = QuotientIfFinite(Extended(1), T);
+    if (frequency)
+        w.Frequency = frequency;
+    else if (T > 0)
+        w.Frequency = QuotientIfFinite(Extended(1), T);
     if (D > 0) w.DutyRatio = QuotientIfFinite(static_cast<Extended>(T), D);
     return w;
 }
@@ -56,6 +60,7 @@ Deviations ShownOf(const Deviations& exact, const AchievedTiming& a, const Wante
 }
 
 BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedValues& w) {
+    // Throws where a value is beyond the double range; the callers report it.
     BytesOutcome o;
     o.Settings = s;
     o.Count = CountsOf(s);
@@ -63,12 +68,13 @@ BytesOutcome OutcomeOfSettings(const TimerSettings& s, double F, const WantedVal
     o.Achieved = Achieve(o.Count, F);
     o.Exact = DeviationsOf(o.Achieved, w);
     o.Shown = ShownOf(o.Exact, o.Achieved, w);
+    o.Warnings = WarningsFor(o.Count, F, w.Period, w.Duration);
     return o;
 }
 
 CaseResult ResultOf(const TimerSettings& settings, const CaseInput& in) {
     CaseResult r;
-    r.Wanted = WantedOf(in.T, in.D);
+    r.Wanted = WantedOf(in.T, in.D, in.WantedFrequency);
     r.Calculated = OutcomeOfSettings(settings, in.F, r.Wanted);
     r.PeriodNeighbours = PeriodNeighbours(r.Calculated.Count, in.F);
     r.DurationNeighbours = DurationNeighbours(r.Calculated.Count, in.F);
@@ -80,7 +86,7 @@ CaseResult ResultOf(const TimerSettings& settings, const CaseInput& in) {
     nearest.DurationByte = bytes[2];
     r.Nearest = OutcomeOfSettings(nearest, in.F, r.Wanted);
     r.NearestSame = r.Nearest.Bytes == r.Calculated.Bytes;
-    r.Warnings = WarningsFor(r.Calculated.Count, in.F, in.T, in.D);
+    r.Warnings = r.Calculated.Warnings;
     return r;
 }
 
@@ -100,8 +106,13 @@ Evaluation Evaluate(const CaseInput& input) {
     return e;
 }
 
+double MeasureOf(const Deviations& d) {
+    const auto magnitude = [](const std::optional<double>& r) { return r ? std::fabs(*r) : 0.0; };
+    return std::max(magnitude(d.Period.Relative), magnitude(d.Duration.Relative));
+}
+
 std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool erase, bool write, double F, double T,
-                                                  double D) {
+                                                  double D, std::optional<double> wantedFrequency) {
     try {
         const ControllerBytes bytes = EncodeControllerData(counts, erase, write);
         TimerSettings s;
@@ -111,7 +122,7 @@ std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool era
         s.DurationByte = bytes[2];
         s.MaxPeriod = RoundToDouble(Extended(1024) * Extended(counts.Prescaler) / F);
         s.DurationStep = RoundToDouble(static_cast<Extended>(counts.Prescaler) / F);
-        return OutcomeOfSettings(s, F, WantedOf(T, D));
+        return OutcomeOfSettings(s, F, WantedOf(T, D, wantedFrequency));
     } catch (const std::invalid_argument&) {
         return ErrorReport{ErrorKind::BadByte, "Счёты вне формата байтов управления"};
     } catch (...) {
@@ -152,6 +163,24 @@ double ReadEitherSeparator(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<ErrorReport> ReadWantedPeriod(const std::string& numberText, Unit unit, CaseInput& input) {
+    auto n = ReadNumberEitherSeparator(numberText);
+    if (auto* error = std::get_if<ErrorReport>(&n)) return std::move(*error);
+    try {
+        const double value = ToBase(std::get<double>(n), unit);
+        if (unit.Kind == UnitKind::Time) {
+            input.T = value;
+            return std::nullopt;
+        }
+        if (value == 0) throw ZeroDivideError();
+        input.T = RoundToDouble(Extended(1) / value);
+        input.WantedFrequency = value;
+        return std::nullopt;
+    } catch (...) {
+        return ReportOfCurrentException();
+    }
+}
 
 Evaluation EvaluateTexts(const CaseTexts& texts) {
     Evaluation e{{kNaN, kNaN, kNaN, texts.Erase, texts.Write}, ErrorReport{ErrorKind::InvalidOperationError, ""}};

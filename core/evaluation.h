@@ -6,8 +6,9 @@
 // the calculation raises is the result, with its kind.
 //
 // Rules (on top of CalculateTimerSettings, Achieve and DeviationOf):
-// - wanted frequency = 1/T, formed in extended and rounded once; none for
-//   T <= 0 or where 1/T is beyond the double range;
+// - wanted frequency = the input's WantedFrequency where one was given (a
+//   frequency typed for the period), else 1/T, formed in extended and
+//   rounded once; none for T <= 0 or where 1/T is beyond the double range;
 // - wanted duty ratio = T/D, formed in extended and rounded once; none for
 //   D <= 0;
 // - deviations (Exact) are DeviationOf(achieved, wanted) for period,
@@ -16,7 +17,8 @@
 // - the nearest bytes are NearestTimerSettings's, with their own achieved
 //   values and deviations (same rules), and Same when they equal the
 //   calculation's bytes;
-// - warnings are WarningsFor(counts, F, T, D).
+// - warnings are WarningsFor(counts, F, T, D), for the calculation's bytes
+//   and the nearest bytes alike (each BytesOutcome carries its own).
 // Example: 4 МГц, 1000 мкс, 250 мкс -> P 4, bytes 24 F9 3E, achieved period
 // 0.001 s, frequency 1000 Hz, duration 0.00025 s, duty ratio 4, every
 // deviation 0, nearest the same bytes, no warnings. 4 МГц, 999 мкс, 250 мкс
@@ -30,10 +32,14 @@
 // введи!"), its number (ConvertError, OverflowError), a zero clock
 // (ZeroClock, before its unit is applied), its unit (ToHertz:
 // OverflowError), then the period, then the duration (each its number, then
-// its unit), then the calculation's refusals in their order. A frequency
-// given for the period becomes the period the window's period field would
-// show: FrequencyToPeriod, written with FormatNumber, read back (so 3 кГц
-// is 333.333333333333 мкс, not 1/3000 s).
+// its unit), then the calculation's refusals in their order. A frequency f
+// given for the period stays a frequency: f = ToBase(number, unit), the
+// period is 1/f formed in extended and rounded once (f = 0:
+// ZeroDivideError; 1/f beyond the double range: OverflowError), and the
+// wanted frequency is f itself. So 1,8432 МГц, 120 Гц, 0 мкс gives 08 EF 00
+// (exactly 120 Hz), where the window's period field (1/120 written with 15
+// digits) gives 08 EE 00. The window's Calculate keeps reading its period
+// field and never comes here.
 #include <optional>
 #include <string>
 #include <variant>
@@ -44,6 +50,7 @@
 #include "error_report.h"
 #include "shown_deviation.h"
 #include "timer_settings.h"
+#include "unit_table.h"
 
 namespace tirvalo {
 
@@ -52,6 +59,9 @@ struct CaseInput {
     double T;  // s, the wanted period
     double D;  // s, the wanted duration
     bool Erase = false, Write = false;
+    // Hz: the frequency typed for the period, against which the frequency
+    // deviation is measured; none where a period was given.
+    std::optional<double> WantedFrequency = std::nullopt;
 };
 
 struct WantedValues {
@@ -70,8 +80,9 @@ struct BytesOutcome {
     Counts Count;
     ControllerBytes Bytes;
     AchievedTiming Achieved;
-    Deviations Exact;  // DeviationOf: the figures scripts read
-    Deviations Shown;  // ShownDeviationOf: the figures a person reads
+    Deviations Exact;               // DeviationOf: the figures scripts read
+    Deviations Shown;               // ShownDeviationOf: the figures a person reads
+    std::vector<Warning> Warnings;  // WarningsFor(Count, F, wanted T, wanted D)
 };
 
 struct CaseResult {
@@ -79,8 +90,8 @@ struct CaseResult {
     BytesOutcome Calculated;
     Neighbours PeriodNeighbours, DurationNeighbours;
     BytesOutcome Nearest;
-    bool NearestSame;  // Nearest.Bytes == Calculated.Bytes
-    std::vector<Warning> Warnings;
+    bool NearestSame;               // Nearest.Bytes == Calculated.Bytes
+    std::vector<Warning> Warnings;  // Calculated.Warnings
 };
 
 struct Evaluation {
@@ -94,12 +105,20 @@ struct Evaluation {
 
 Evaluation Evaluate(const CaseInput& input);
 
+// How far bytes miss what was asked, for ranking and advice: the larger of
+// |relative period deviation| and |relative duration deviation| (the exact
+// figures); a relative deviation that does not exist (a wanted value of
+// zero) is left out, so a wanted duration of zero counts only the period.
+// Example: 5 МГц, 1000 мкс, 250 мкс (998,4 мкс, 249,6 мкс) -> 0.0016.
+double MeasureOf(const Deviations& exact);
+
 // Bytes at a clock, measured against wanted values: for the tolerance band,
 // calibration and decoded bytes. Throws nothing; an arithmetic error (a
 // clock so small that a period is beyond the double range) is the report.
-// MaxPeriod and DurationStep are those of P at F.
+// MaxPeriod and DurationStep are those of P at F. wantedFrequency as
+// CaseInput's.
 std::variant<BytesOutcome, ErrorReport> OutcomeOf(const Counts& counts, bool erase, bool write, double F, double T,
-                                                  double D);
+                                                  double D, std::optional<double> wantedFrequency = std::nullopt);
 
 struct CaseTexts {
     std::string Clock;              // "4МГц"
@@ -108,5 +127,11 @@ struct CaseTexts {
     bool Erase = false, Write = false;
 };
 Evaluation EvaluateTexts(const CaseTexts& texts);
+
+// EvaluateTexts's step for the second quantity, whose unit is resolved:
+// its number read, its unit applied, a frequency turned into the period.
+// Sets input.T (and input.WantedFrequency for a frequency), or gives the
+// report that stops the case (T stays as it was where it was not formed).
+std::optional<ErrorReport> ReadWantedPeriod(const std::string& numberText, Unit unit, CaseInput& input);
 
 }  // namespace tirvalo

@@ -8,7 +8,8 @@
 namespace tirvalo {
 
 std::variant<ToleranceBand, ErrorReport> ClockTolerance(const Counts& counts, bool erase, bool write, double F,
-                                                        double T, double D, double ppm) {
+                                                        double T, double D, double ppm,
+                                                        std::optional<double> wantedFrequency) {
     if (!(ppm >= 0 && ppm < 1e6))
         return ErrorReport{ErrorKind::BadPpm, "Допуск частоты должен быть от 0 до 1000000 ppm (без миллиона)"};
     if (!std::isfinite(F)) return ErrorReport{ErrorKind::NotFinite, "Тактовая частота должна быть конечным числом"};
@@ -28,7 +29,7 @@ std::variant<ToleranceBand, ErrorReport> ClockTolerance(const Counts& counts, bo
         } catch (...) {
             return ReportOfCurrentException();
         }
-        auto at = OutcomeOf(counts, erase, write, clock, T, D);
+        auto at = OutcomeOf(counts, erase, write, clock, T, D, wantedFrequency);
         if (auto* error = std::get_if<ErrorReport>(&at)) return std::move(*error);
         *bounds[i] = {clock, std::get<BytesOutcome>(at)};
     }
@@ -38,7 +39,15 @@ std::variant<ToleranceBand, ErrorReport> ClockTolerance(const Counts& counts, bo
 std::variant<ToleranceBand, ErrorReport> ToleranceFor(const CaseInput& input, double ppm) {
     const Evaluation e = Evaluate(input);
     if (const ErrorReport* error = e.Error()) return *error;
-    return ClockTolerance(e.Result()->Calculated.Count, input.Erase, input.Write, input.F, input.T, input.D, ppm);
+    const CaseResult& r = *e.Result();
+    auto band = ClockTolerance(r.Nearest.Count, input.Erase, input.Write, input.F, input.T, input.D, ppm,
+                               input.WantedFrequency);
+    if (r.NearestSame || !std::holds_alternative<ToleranceBand>(band)) return band;
+    auto calculated = ClockTolerance(r.Calculated.Count, input.Erase, input.Write, input.F, input.T, input.D, ppm,
+                                     input.WantedFrequency);
+    if (auto* error = std::get_if<ErrorReport>(&calculated)) return std::move(*error);
+    std::get<ToleranceBand>(band).Calculated = std::get<ToleranceBand>(calculated);
+    return band;
 }
 
 }  // namespace tirvalo

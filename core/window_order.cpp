@@ -1,7 +1,5 @@
 #include "window_order.h"
 
-#include "conversions.h"
-#include "number_text.h"
 
 namespace tirvalo {
 
@@ -13,15 +11,12 @@ std::optional<ErrorReport> RunWindowOrder(const FieldTexts& t, const NumberReade
         return ReportOf(Refusal::ZeroClock);
     }
     input.F = ToBase(clock, t.ClockUnit);
-    double period = read(t.Period);
-    Unit periodUnit = t.PeriodUnit;
-    if (periodUnit.Kind == UnitKind::Frequency) {
-        static const NumberStyle kFullStop(".");
-        const Period p = FrequencyToPeriod(period, FrequencyUnitAt(periodUnit.Position));
-        period = ParseNumber(FormatNumber(p.value, kFullStop), kFullStop);
-        periodUnit = UnitOf(p.unit);
+    if (t.PeriodUnit.Kind == UnitKind::Frequency) {
+        // Only a case's texts give a frequency here; their rule for it.
+        if (auto stop = ReadWantedPeriod(t.Period, t.PeriodUnit, input)) return stop;
+    } else {
+        input.T = ToBase(read(t.Period), t.PeriodUnit);
     }
-    input.T = ToBase(period, periodUnit);
     input.D = ToBase(read(t.Duration), t.DurationUnit);
     return std::nullopt;
 }

@@ -11,9 +11,9 @@
 //    period and duration are read;
 // 4. F = the clock scaled by its unit (OverflowError);
 // 5. the period's number, then T = it scaled by its unit; a frequency unit
-//    (only EvaluateTexts gives one) becomes the period the window's period
-//    field would show: FrequencyToPeriod, written with FormatNumber and read
-//    back, so 3 кГц is 333.333333333333 мкс;
+//    (only EvaluateTexts gives one) is read by ReadWantedPeriod's rule
+//    (evaluation.h: T = 1/f, and the wanted frequency f), its faults given
+//    as the report that stops the case;
 // 6. the duration's number, then D = it scaled by its unit.
 // The calculation's refusals come after, from CalculateTimerSettings.
 // Examples (ParseNumber as the reader):

@@ -86,22 +86,29 @@ std::string WarningKinds(const std::vector<Warning>& warnings) {
     return kinds;
 }
 
-std::vector<Warning> NearestWarnings(const CaseInput& in, const CaseResult& r) {
-    return WarningsFor(r.Nearest.Count, in.F, in.T, in.D);
-}
-
-void WritePlanningAnswer(JsonWriter& w, const CaseInput& in, const CaseResult& r) {
+void WritePlanningAnswer(JsonWriter& w, const CaseResult& r) {
     w.Key("prescaler");
     w.Integer(r.Nearest.Settings.Prescaler);
     WriteBytesMember(w, r.Nearest.Bytes);
     WriteAchievedMember(w, r.Nearest);
-    WriteWarningsMember(w, NearestWarnings(in, r));
+    WriteWarningsMember(w, r.Nearest.Warnings);
     if (r.NearestSame) return;
     w.Key("calculated");
     w.BeginObject();
     WriteBytesMember(w, r.Calculated.Bytes);
     WriteAchievedMember(w, r.Calculated);
-    WriteWarningsMember(w, r.Warnings);
+    WriteWarningsMember(w, r.Calculated.Warnings);
+    w.EndObject();
+}
+
+void WriteCandidateMember(JsonWriter& w, std::string_view name, const BytesOutcome& o) {
+    w.Key(name);
+    w.BeginObject();
+    WriteBytesMember(w, o.Bytes);
+    w.Key("prescaler");
+    w.Integer(o.Settings.Prescaler);
+    WriteAchievedMember(w, o);
+    WriteWarningsMember(w, o.Warnings);
     w.EndObject();
 }
 

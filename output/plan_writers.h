@@ -28,14 +28,15 @@ void BytesCsv(CsvWriter& w, const ControllerBytes& bytes);
 void WarningsCsv(CsvWriter& w, const std::vector<Warning>& warnings);
 std::string WarningKinds(const std::vector<Warning>& warnings);
 
-// The planning answer of a case, the bytes to load: the nearest bytes.
-// Their warnings are WarningsFor their counts at the case's F, T and D; the
-// calculation's bytes go beside them only where they differ.
-std::vector<Warning> NearestWarnings(const CaseInput& in, const CaseResult& r);
+// The planning answer of a case, the bytes to load: the nearest bytes;
+// the calculation's bytes go beside them only where they differ.
 // JSON: "prescaler", "bytes", "achieved" and "warnings" of the nearest
 // bytes, then, where the calculation's differ, "calculated":{"bytes",
 // "achieved", "warnings"}.
-void WritePlanningAnswer(JsonWriter& w, const CaseInput& in, const CaseResult& r);
+void WritePlanningAnswer(JsonWriter& w, const CaseResult& r);
+// "name":{"bytes","prescaler","achieved","warnings"}: one candidate of a
+// calibration.
+void WriteCandidateMember(JsonWriter& w, std::string_view name, const BytesOutcome& o);
 // CSV: the calculation's bytes where they differ from the nearest, empty
 // cells otherwise (and for a row without bytes).
 void CalculatedBytesCsvHeader(CsvWriter& w);  // calc_byte1, calc_byte2, calc_byte3

@@ -1,5 +1,6 @@
 #include "text_table.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -30,9 +31,9 @@ void TextTable::Cell(std::string_view text) {
     const fmt::string_view cell(text.data(), text.size());
     const int width = std::max(column.width, 0);
     if (column.right)
-        fmt::format_to(std::back_inserter(out_), "{:>{}}", cell, width);
+        fmt::format_to(std::back_inserter(out_), FMT_COMPILE("{:>{}}"), cell, width);
     else
-        fmt::format_to(std::back_inserter(out_), "{:<{}}", cell, width);
+        fmt::format_to(std::back_inserter(out_), FMT_COMPILE("{:<{}}"), cell, width);
     ++next_;
 }
 

@@ -25,12 +25,6 @@ void FolderIsNoFile(const std::string& path) {
 
 }  // namespace
 
-std::FILE* OpenForReading(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) FolderIsNoFile(path);
-    return file;
-}
-
 int OpenDescriptorForReading(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | kOpenFlags);
     if (fd < 0) FolderIsNoFile(path);

@@ -2,13 +2,9 @@
 // A file opened for reading, its bytes as they are; a folder fails with
 // EISDIR on every system (Windows refuses to open one at all, with EACCES,
 // where Linux opens it and fails the first read with EISDIR).
-#include <cstdio>
 #include <string>
 
 namespace tirvalo::cli {
-
-// As fopen(path, "rb").
-std::FILE* OpenForReading(const std::string& path);
 
 // As open(path, O_RDONLY), binary and not inherited by children where that
 // can be said; -1 and errno on failure.

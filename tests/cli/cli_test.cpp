@@ -377,6 +377,12 @@ TEST(TirvaloCli, Locales) {
         {"--erase decode 1 2 3", "tirvalo-cli: --erase не используется с decode\n",
          "tirvalo-cli: --erase is not used with decode\n"},
         {"--batch .", "tirvalo-cli: .: Это каталог\n", "tirvalo-cli: .: Is a directory\n"},
+        // The parser's own messages.
+        {"sweep 4МГц --period 1мкс 2мкс --duration 1мкс", "tirvalo-cli: --period: нужно не меньше 3, получено 2\n",
+         "tirvalo-cli: --period: At least 3 required but received 2\n"},
+        {"crystals", "tirvalo-cli: требуется ВЕЛИЧИНА\n", "tirvalo-cli: QUANTITY is required\n"},
+        {"--erase=maybe 4МГц 1мс 1мс", "tirvalo-cli: не удалось прочитать: --erase = maybe\n",
+         "tirvalo-cli: Could not convert: --erase = maybe\n"},
         // The window's own texts stay as they are.
         {"0МГц 1мс 1мс", "tirvalo-cli: Ну и что ты хочешь увидеть?\n", "tirvalo-cli: Ну и что ты хочешь увидеть?\n"},
         {"4МГц 1,,5мс 1мс", "tirvalo-cli: '1,,5' is not a valid floating point value\n",
@@ -449,4 +455,86 @@ TEST(TirvaloCli, SameBytesAsTheCore) {
         EXPECT_EQ(j["max_period"].get<double>(), core.MaxPeriod);
         EXPECT_EQ(j["duration_step"].get<double>(), core.DurationStep);
     }
+}
+
+// The same three texts give the same kind and the same message whichever
+// mode or subcommand reads them: the single case, a batch line, tolerance
+// and calibrate.
+TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
+    const struct {
+        const char *clock, *period, *duration, *kind;
+    } cases[] = {
+        {"1,,5МГц", "1мс", "1zz", "UnknownUnit"},
+        {"4", "1000мкс", "250мкс", "MissingUnit"},
+        {"4МГц", "1000мкс", "250", "MissingUnit"},
+        {"4мс", "1мс", "1мс", "WrongUnitKind"},
+        {"4МГц", "1мс", "1кГц", "WrongUnitKind"},
+        {"1,,5МГц", "1мс", "1мс", "ConvertError"},
+        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError"},
+        {"4МГц", "1мс", "x мкс", "ConvertError"},
+        {"4МГц", "1e400мкс", "1мкс", "OverflowError"},
+        {"0МГц", "1e400мкс", "1мкс", "ZeroClock"},
+        {"МГц", "1мс", "1мкс", "EmptyClock"},
+        {"4МГц", "-1мс", "1мкс", "NegativeValue"},
+        {"16384Гц", "1с", "0,5с", "PeriodTooLong"},
+        {"4МГц", "1мс", "2мс", "DurationTooLong"},
+    };
+    for (const auto& c : cases) {
+        const std::string texts =
+            std::string("'") + c.clock + "' '" + c.period + "' '" + c.duration + "'";
+        SCOPED_TRACE(texts);
+        const std::string line = std::string(c.clock) + "; " + c.period + "; " + c.duration + "\n";
+        const struct {
+            std::string args, input, where;  // where: what stands before the message on standard error
+        } modes[] = {
+            {"--json " + texts, "", ""},
+            {"--batch -", line, "-:1: "},
+            {"--json tolerance --ppm 1 " + texts, "", ""},
+            {"--json calibrate --measured 1000мкс " + texts, "", ""},
+        };
+        std::string message;
+        int code = -1;
+        for (const auto& m : modes) {
+            SCOPED_TRACE(m.args);
+            const Outcome r = Invoke(m.args, m.input);
+            const std::vector<nlohmann::json> rows = Rows(r.out);
+            ASSERT_EQ(rows.size(), 1u) << r.out;
+            EXPECT_EQ(rows[0]["error"]["kind"], c.kind);
+            const std::string got = rows[0]["error"]["message"];
+            if (message.empty()) message = got;
+            EXPECT_EQ(got, message);
+            // The first line of the message, after the program's name.
+            const std::string first = message.substr(0, message.find('\n'));
+            EXPECT_EQ(r.err.rfind("tirvalo-cli: " + m.where + first + "\n", 0), 0u) << r.err;
+            // A batch goes on after a bad line: exit 1 whatever the line's kind.
+            if (m.where.empty()) {
+                if (code < 0) code = r.code;
+                EXPECT_EQ(r.code, code);
+            }
+        }
+    }
+}
+
+// A line longer than 64 KiB is an error of its own, the lines after it go
+// on, and the message quotes only its start, with its length.
+TEST(TirvaloCli, OverlongLines) {
+    const std::string longLine = "4МГц; 1000мкс; " + std::string(100000, '7') + "мкс";
+    const Outcome batch = Invoke("--batch -", longLine + "\n4МГц; 1000мкс; 250мкс\n" + std::string(65536, ' ') + "\n");
+    EXPECT_EQ(batch.code, 1);
+    const std::vector<nlohmann::json> rows = Rows(batch.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["error"]["kind"], "LineTooLong");
+    EXPECT_EQ(rows[0]["line"], 1);
+    EXPECT_EQ(rows[1]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
+    EXPECT_EQ(batch.err.rfind("tirvalo-cli: -:1: the line is " + std::to_string(longLine.size()) +
+                                  " bytes long, more than 65536: '4МГц; 1000мкс; 777",
+                              0),
+              0u)
+        << batch.err.substr(0, 200);
+    EXPECT_LT(batch.err.size(), 300u);
+    // A list line that never ends is refused at once.
+    const Outcome list = Invoke("crystals --clocks /dev/zero 1000мкс 250мкс");
+    EXPECT_EQ(list.code, 2);
+    EXPECT_EQ(list.err.rfind("tirvalo-cli: /dev/zero:1: the line is more than 65536 bytes long: '\\x00", 0), 0u);
+    EXPECT_LT(list.err.size(), 600u);
 }

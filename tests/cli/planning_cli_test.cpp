@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calibration.h"
+#include "case_json.h"
 #include "clock_list.h"
 #include "crystal_search.h"
 #include "evaluation.h"
@@ -328,10 +329,19 @@ TEST(PlanningCli, ToleranceAndCalibrationAsTheCoreHasThem) {
     const auto cal = std::get<tirvalo::Calibration>(tirvalo::Calibrate(in));
     const json c = json::parse(Invoke("calibrate --json --measured 1002мкс 4МГц 1000мкс 250мкс").out);
     ExpectSame(c["real_clock"], cal.RealClock, "real_clock");
-    const tirvalo::BytesOutcome& corrected = cal.Corrected.Result()->Calculated;
-    EXPECT_EQ(c["bytes"], Bytes(corrected.Bytes));
-    EXPECT_EQ(c["prescaler"], corrected.Settings.Prescaler);
-    ExpectAchieved(c["achieved"], corrected);
+    // Each candidate at the real clock, and the advice: here the loaded bytes, already the nearest.
+    for (auto which : {tirvalo::Candidate::Loaded, tirvalo::Candidate::Nearest, tirvalo::Candidate::Calculated}) {
+        const char* name = tirvalo::CandidateName(which);
+        SCOPED_TRACE(name);
+        const tirvalo::BytesOutcome& o = cal.CandidateFor(which)->At;
+        EXPECT_EQ(c[name]["bytes"], Bytes(o.Bytes));
+        EXPECT_EQ(c[name]["prescaler"], o.Settings.Prescaler);
+        ExpectAchieved(c[name]["achieved"], o);
+        EXPECT_EQ(c[name]["warnings"].size(), o.Warnings.size());
+    }
+    EXPECT_EQ(c["advice"], "loaded");
+    EXPECT_EQ(c["bytes"], json::parse("[36, 249, 62]"));
+    EXPECT_EQ(c["calculated"]["bytes"], json::parse("[20, 248, 62]"));
     EXPECT_EQ(c["input"]["measured"], "1002 мкс");
 }
 
@@ -344,4 +354,21 @@ TEST(PlanningCli, NearestBesideTheCalculation) {
     ExpectAchieved(j["nearest"]["achieved"], e.Result()->Nearest);
     const Outcome c = Invoke("--c 4МГц 1000мкс 250мкс");
     EXPECT_EQ(c.out, "{0x24, 0xF9, 0x3E}  /* 4 МГц, 1000 мкс, 250 мкс */\n");
+}
+
+// The browser page's one call writes exactly what the program prints.
+TEST(PlanningCli, CaseJsonIsTheProgramsLine) {
+    const tirvalo::CaseTexts cases[] = {
+        {"4МГц", "1000мкс", "250мкс"},  {"4МГц", "999 мкс", "250мкс", true, true},
+        {"1,8432МГц", "120Гц", "0мкс"}, {"4MHz", "0ms", "0us"},
+        {"0МГц", "1мс", "1мкс"},        {"4МГц", "5000мкс", "1мкс"},
+        {"1,,5МГц", "1мс", "1мкс"},
+    };
+    for (const tirvalo::CaseTexts& t : cases) {
+        SCOPED_TRACE(t.Clock + " " + t.PeriodOrFrequency + " " + t.Duration);
+        std::string args = "--json --nearest '" + t.Clock + "' '" + t.PeriodOrFrequency + "' '" + t.Duration + "'";
+        if (t.Erase) args += " --erase";
+        if (t.Write) args += " --write";
+        EXPECT_EQ(Invoke(args).out, tirvalo::output::CaseJson(tirvalo::EvaluateTexts(t), t, true));
+    }
 }

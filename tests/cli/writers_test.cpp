@@ -9,8 +9,12 @@
 #include <random>
 #include <string>
 
+#include <charconv>
+
+#include "case_json.h"
 #include "csv_writer.h"
 #include "json_writer.h"
+#include "plan_writers.h"
 #include "text_table.h"
 
 using tirvalo::output::AppendJsonNumber;
@@ -239,4 +243,113 @@ TEST(TextTable, ColumnsAlignedByCharacters) {
               "     0  200 мкc   20 C7 32\n"
               "12345678  5 мc      x\n");
     EXPECT_EQ(tirvalo::output::TextWidth("мкc"), 3);
+}
+
+// The CSV numbers are the floor's: std::to_chars's shortest text, fixed or
+// exponent, whichever is shorter (where this library has it for doubles).
+// From 2^53 on a fixed to_chars text spells the double's whole integer
+// (692211208592180379648); ours keeps the shortest digits and pads with
+// zeros (692211208592180400000), which reads back the same.
+#if defined(__cpp_lib_to_chars) || (defined(__GLIBCXX__) && __GNUC__ >= 11)
+TEST(CsvWriter, NumbersAsToCharsWritesThem) {
+    std::mt19937_64 random(24);
+    for (int i = 0; i < 300000; ++i) {
+        const double v = i % 3 == 0   ? FromBits(random())
+                         : i % 3 == 1 ? double(random() % 1000000) / double(random() % 1000 + 1)
+                                      : std::ldexp(double(random() % 4096), int(random() % 120) - 80);
+        if (!std::isfinite(v)) continue;
+        std::string ours;
+        tirvalo::output::AppendCsvNumber(ours, v);
+        ASSERT_EQ(Bits(std::strtod(ours.c_str(), nullptr)), Bits(v)) << ours;
+        if (std::fabs(v) >= 0x1p53) continue;
+        char buffer[400];
+        const std::string floor(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+        ASSERT_EQ(ours, floor) << v;
+    }
+}
+#endif
+
+TEST(CsvWriter, TwoStyles) {
+    using tirvalo::output::CsvStyle;
+    const struct {
+        CsvStyle style;
+        const char* expected;
+    } cases[] = {
+        {CsvStyle::Programs(), "a;b,\"c,d\",\"say \"\"x\"\"\",0.00025,4e+06,-1.5e-07,1000,,,,7,true\r\n"},
+        {CsvStyle::Spreadsheet(","), "\"a;b\";c,d;\"say \"\"x\"\"\";0,00025;4e+06;-1,5e-07;1000;;;;7;true\r\n"},
+        // A locale with the full stop keeps the style for programs.
+        {CsvStyle::Spreadsheet("."), "a;b,\"c,d\",\"say \"\"x\"\"\",0.00025,4e+06,-1.5e-07,1000,,,,7,true\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        tirvalo::output::CsvWriter w(out, c.style);
+        w.Field("a;b");
+        w.Field("c,d");
+        w.Field("say \"x\"");
+        for (double v : {0.00025, 4e6, -1.5e-7, 1000.0, double(NAN), double(INFINITY), -double(INFINITY)}) w.Number(v);
+        w.Integer(7);
+        w.Bool(true);
+        w.EndRecord();
+        EXPECT_EQ(out, c.expected) << c.style.separator;
+    }
+}
+
+TEST(JsonWriter, NoNumberLooksLikeAnInteger) {
+    // A reader that takes 1000 for an integer would truncate 1000.5 next
+    // time: every double has a point or an exponent.
+    for (double v : {0.0, 1.0, 1000.0, 4e6, 1e15, 1e16, 1e300, 123456789.0, -3.0}) {
+        const std::string text = JsonNumber(v);
+        EXPECT_NE(text.find_first_of(".e"), std::string::npos) << text;
+    }
+    EXPECT_EQ(JsonNumber(INFINITY), "null");
+}
+
+TEST(CaseWriters, EveryMemberOfACaseAndAFailure) {
+    using tirvalo::output::CaseJson;
+    // 4 МГц, 0 мс, 0 мкс: two warnings; 4 МГц, 999 мкс: nearest differs.
+    const nlohmann::json warned = nlohmann::json::parse(
+        CaseJson(tirvalo::EvaluateTexts({"4МГц", "0мс", "0мкс"}), {"4МГц", "0мс", "0мкс"}, false));
+    EXPECT_EQ(warned["warnings"], nlohmann::json::parse(R"([
+        {"kind":"NoPulse","message":"Длительность равна нулю: импульсов не будет"},
+        {"kind":"PeriodWraps","message":"Период короче шага периода: байт периода стал 255, это самый длинный период, а не самый короткий"}])"));
+    EXPECT_FALSE(warned.contains("nearest"));
+    EXPECT_EQ(warned["input"]["clock"], "4 МГц");
+    const tirvalo::CaseTexts texts{"4МГц", "999 мкс", "250мкс", true, false};
+    const std::string line = CaseJson(tirvalo::EvaluateTexts(texts), texts, true);
+    ASSERT_EQ(line.back(), '\n');
+    const nlohmann::json j = nlohmann::json::parse(line);
+    for (const char* member : {"achieved", "bytes", "duration_step", "input", "max_period", "nearest", "prescaler",
+                               "texts", "version", "warnings"})
+        EXPECT_TRUE(j.contains(member)) << member;
+    EXPECT_EQ(j["bytes"], nlohmann::json::parse("[164, 248, 62]"));
+    EXPECT_EQ(j["nearest"]["bytes"], nlohmann::json::parse("[164, 249, 62]"));
+    EXPECT_EQ(j["input"]["period"], "999 мкс");
+    EXPECT_EQ(j["input"]["erase"], true);
+    EXPECT_EQ(j["texts"]["prescaler"], "1:4");
+    const nlohmann::json failure =
+        nlohmann::json::parse(CaseJson(tirvalo::EvaluateTexts({"0МГц", "1мс", "1мкс"}), {"0МГц", "1мс", "1мкс"}, true));
+    EXPECT_EQ(failure["error"]["kind"], "ZeroClock");
+    EXPECT_EQ(failure.size(), 1u);
+    EXPECT_EQ(tirvalo::output::WarningKinds({tirvalo::Warning::NoPulse, tirvalo::Warning::PeriodWraps}),
+              "NoPulse|PeriodWraps");
+    EXPECT_EQ(tirvalo::output::WarningKinds({}), "");
+}
+
+TEST(TextTable, PaddedByCodePointsNotBytes) {
+    std::string out;
+    tirvalo::output::TextTable t(out, {{"№", 4, true}, {"Задано", 9, true}, {"Отметки", 0, false}});
+    t.Header();
+    t.Cell("7");
+    t.Cell("250 мкc");
+    t.Cell("смена предделителя 1:1 → 1:4");
+    t.EndRow();
+    t.Cell("8");
+    t.Cell("µs");
+    t.Cell("");  // an empty last cell leaves no blanks
+    t.EndRow();
+    EXPECT_EQ(out,
+              "   №     Задано  Отметки\n"
+              "   7    250 мкc  смена предделителя 1:1 → 1:4\n"
+              "   8         µs\n");
+    EXPECT_EQ(tirvalo::output::TextWidth("→ µ"), 3);
 }

@@ -81,7 +81,7 @@ TEST(ControllerFormat, ControlByteFieldsAsTheyStand) {
         bool erase, write;
         int durationLow, code, prescaler, low;
     } cases[] = {
-        {0x24, false, false, 2, 1, 4, 0}, {0xE4, true, true, 2, 1, 4, 0}, {0x88, true, false, 0, 2, 16, 0},
+        {0x24, false, false, 2, 1, 4, 0}, {0xE4, true, true, 2, 1, 4, 0},   {0x88, true, false, 0, 2, 16, 0},
         {0x40, false, true, 0, 0, 1, 0},  {0x2C, false, false, 2, 3, 0, 0}, {0x13, false, false, 1, 0, 1, 3},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include "byte_texts.h"
 #include "conversions.h"
 #include "evaluation.h"
+#include "extended.h"
 #include "nearest.h"
 #include "number_text.h"
 #include "units.h"
@@ -205,24 +206,72 @@ TEST(EvaluationFromTexts, TheSameAsTheNumbers) {
     EXPECT_EQ(BytesAsHex(ResultOf(e).Calculated.Bytes), "A4 F8 3E");
 }
 
-TEST(EvaluationFromTexts, AFrequencyBecomesThePeriodTheWindowShows) {
+TEST(EvaluationFromTexts, AFrequencyStaysAFrequency) {
+    // The period is 1/f rounded once, not the window's 15-digit text of it,
+    // and the frequency deviation is measured against f as typed.
     const struct {
         const char* frequency;
-        double period;
-        TimeUnit unit;
+        double hertz;
     } cases[] = {
-        {"1 кГц", 1, TimeUnit::Millisecond},
-        {"3кГц", 333.333333333333, TimeUnit::Microsecond},  // 15 digits, read back
-        {"5000 Гц", 200, TimeUnit::Microsecond},
-        {"0,0004 МГц", 2500, TimeUnit::Microsecond},
-        {"7 Мгц", 0.142857142857143, TimeUnit::Microsecond},
+        {"1 кГц", 1000}, {"3кГц", 3000}, {"5000 Гц", 5000}, {"0,0004 МГц", 400}, {"7 Мгц", 7e6}, {"250Гц", 250},
     };
     for (const auto& c : cases) {
         const Evaluation e = EvaluateTexts({"4МГц", c.frequency, "1мкс"});
-        EXPECT_EQ(e.Input.T, ToSeconds(c.period, c.unit)) << c.frequency;
+        EXPECT_EQ(e.Input.T, static_cast<double>(Extended(1) / c.hertz)) << c.frequency;
+        EXPECT_EQ(e.Input.WantedFrequency, c.hertz) << c.frequency;
+        const CaseResult r = ResultOf(e);
+        EXPECT_EQ(r.Wanted.Frequency, c.hertz) << c.frequency;
+        ExpectSame(*r.Calculated.Exact.Frequency, DeviationOf(r.Calculated.Achieved.Frequency, c.hertz));
     }
-    // Not the exact reciprocal.
-    EXPECT_NE(EvaluateTexts({"4МГц", "3кГц", "1мкс"}).Input.T, static_cast<double>(1.0L / 3000));
+    EXPECT_NE(EvaluateTexts({"4МГц", "3кГц", "1мкс"}).Input.T, Us(333.333333333333));
+    // A period typed stays a period: no wanted frequency of its own.
+    EXPECT_FALSE(EvaluateTexts({"4МГц", "1000мкс", "1мкс"}).Input.WantedFrequency);
+}
+
+TEST(EvaluationFromTexts, FrequenciesThatDivideTheClock) {
+    // Each is 4*P*(N+1) clock cycles: the frequency is made exactly, and so
+    // the bytes to load (the nearest) make it with no deviation.
+    const struct {
+        const char* clock;
+        const char* frequency;
+        const char* calculated;
+        const char* nearest;
+    } cases[] = {
+        {"1,8432МГц", "120Гц", "08 EF 00", "08 EF 00"},    // 15360 cycles: P 16, N 239
+        {"11,0592МГц", "9600Гц", "04 47 00", "04 47 00"},  // 1152: P 4, N 71
+        {"16МГц", "62,5кГц", "00 3F 00", "00 3F 00"},      // 256: P 1, N 63
+        {"3,6864МГц", "300Гц", "08 BF 00", "08 BF 00"},    // 12288: P 16, N 191
+        {"4МГц", "1кГц", "04 F9 00", "04 F9 00"},          // 4000: P 4, N 249
+    };
+    for (const auto& c : cases) {
+        const CaseResult r = ResultOf(EvaluateTexts({c.clock, c.frequency, "0мкс"}));
+        EXPECT_EQ(BytesAsHex(r.Calculated.Bytes), c.calculated) << c.clock << " " << c.frequency;
+        EXPECT_EQ(BytesAsHex(r.Nearest.Bytes), c.nearest) << c.clock << " " << c.frequency;
+        EXPECT_EQ(r.Nearest.Exact.Frequency->Value, 0) << c.clock << " " << c.frequency;
+    }
+    // 1024 cycles at 12 МГц: P 1 with N 255 and P 4 with N 63 both make it.
+    const CaseResult r = ResultOf(EvaluateTexts({"12МГц", "11718,75Гц", "0мкс"}));
+    EXPECT_EQ(r.Nearest.Achieved.Frequency, 11718.75);
+}
+
+TEST(EvaluationFromTexts, EveryWholeHertzTheControllerMakesTheNearestBytesMake) {
+    // Over the shipped clocks: wherever some N of the chosen prescaler gives
+    // f exactly, the nearest bytes are those.
+    int exact = 0;
+    for (const double F : {1e6, 1.8432e6, 2e6, 2.4576e6, 3.6864e6, 4e6, 4.9152e6, 6e6, 7.3728e6, 8e6, 11.0592e6, 12e6,
+                           14.7456e6, 16e6}) {
+        for (int f = 1; f <= 20000; ++f) {
+            const Evaluation e = Evaluate({F, static_cast<double>(Extended(1) / f), 0, false, false, double(f)});
+            const CaseResult* r = e.Result();
+            if (!r) continue;
+            const double cycles = F / f;
+            const int P = r->Calculated.Settings.Prescaler;
+            if (cycles != std::floor(cycles) || std::fmod(cycles, 4 * P) != 0 || cycles / (4 * P) > 256) continue;
+            ++exact;
+            EXPECT_EQ(r->Nearest.Achieved.Frequency, f) << F << " " << f;
+        }
+    }
+    EXPECT_GT(exact, 0);
 }
 
 TEST(Warnings, NearestIsExactWhereTheCalculationFallsAStepShort) {

@@ -11,6 +11,7 @@
 #include "crystal_search.h"
 #include "errors.h"
 #include "evaluation.h"
+#include "frequency_note.h"
 #include "nearest.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
@@ -201,7 +202,12 @@ TEST_F(PlanningHeaderExamples, Evaluation) {
     EXPECT_EQ(short999.Result()->Calculated.Achieved.Period, 0.000996);
     EXPECT_EQ(Hex(short999.Result()->Nearest.Bytes), "24 F9 3E");
     EXPECT_EQ(short999.Result()->Nearest.Achieved.Period, 0.001);
-    EXPECT_EQ(EvaluateTexts({"4МГц", "3 кГц", "1мкс"}).Input.T, Us(333.333333333333));
+    EXPECT_EQ(EvaluateTexts({"4МГц", "3 кГц", "1мкс"}).Input.T, static_cast<double>(Extended(1) / 3000));
+    const Evaluation hz120 = EvaluateTexts({"1,8432МГц", "120Гц", "0мкс"});
+    EXPECT_EQ(Hex(hz120.Result()->Calculated.Bytes), "08 EF 00");
+    EXPECT_EQ(hz120.Result()->Wanted.Frequency, 120);
+    EXPECT_EQ(hz120.Result()->Calculated.Exact.Frequency->Value, 0);
+    EXPECT_EQ(FormatRough(MeasureOf(Evaluate({MHz(5), Us(1000), Us(250)}).Result()->Calculated.Exact)), "0,0016");
     EXPECT_EQ(EvaluateTexts({"МГц", "1мкс", "1мкс"}).Error()->Message, "Тактовую частоту введи!");
 }
 
@@ -227,13 +233,27 @@ TEST_F(PlanningHeaderExamples, Sweep) {
 TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     const CrystalSearch s = SearchCrystals(Us(1000), Us(250), false, false, ShippedClockList());
     EXPECT_EQ(s.ExactCount, 8);
-    const char* order[] = {"1 МГц",      "2 МГц",  "4 МГц", "4,096 МГц", "6,144 МГц",  "8 МГц",
-                           "12,288 МГц", "16 МГц", "5 МГц", "10 МГц",    "1,8432 МГц", "3,6864 МГц"};
+    const char* order[] = {"1 МГц",  "2 МГц",      "4 МГц",       "4,096 МГц",    "6,144 МГц",    "8 МГц", "12,288 МГц",
+                           "16 МГц", "3,2768 МГц", "11,0592 МГц", "3,579545 МГц", "14,31818 МГц", "5 МГц", "10 МГц"};
     for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(s.Ranked[i].Clock.Text, order[i]);
-    EXPECT_EQ(FormatRough(s.Ranked[8].Score), "0,0016");
-    EXPECT_EQ(s.Ranked[8].Case.Result()->Calculated.Achieved.Period, Us(998.4));
-    EXPECT_EQ(s.Ranked[8].Case.Result()->Calculated.Achieved.Duration, Us(249.6));
+    EXPECT_EQ(FormatRough(s.Ranked[8].Score), "0,000976562");
+    EXPECT_EQ(Hex(s.Ranked[8].Answer().Bytes), "14 CC 33");
+    EXPECT_EQ(Hex(s.Ranked[8].Case.Result()->Calculated.Bytes), "04 CB 33");
+    EXPECT_EQ(FormatNumber(s.Ranked[8].Answer().Achieved.Period * 1e6L), "1000,9765625");
+    EXPECT_EQ(FormatRough(s.Ranked[12].Score), "0,0016");
+    EXPECT_EQ(s.Ranked[12].Answer().Achieved.Period, Us(998.4));
+    EXPECT_EQ(s.Ranked[12].Answer().Achieved.Duration, Us(249.6));
     EXPECT_EQ(s.Ranked[10].Score, s.Ranked[11].Score);
+    const auto exactClocks = [](const char* period, const char* duration) {
+        const Evaluation e = EvaluateTexts({"1МГц", period, duration});
+        const CrystalSearch c =
+            SearchCrystals(e.Input.T, e.Input.D, false, false, ShippedClockList(), e.Input.WantedFrequency);
+        std::string texts;
+        for (int i = 0; i < c.ExactCount; ++i) texts += c.Ranked[i].Clock.Text + ";";
+        return texts;
+    };
+    EXPECT_EQ(exactClocks("300Гц", "0мкс"), "1,8432 МГц;2,4576 МГц;3,6864 МГц;");
+    EXPECT_EQ(exactClocks("996мкс", "249мкс"), "1 МГц;4 МГц;16 МГц;");
     EXPECT_EQ(s.Refused.front().Clock.Text, "18,432 МГц");
     EXPECT_EQ(s.Refused.front().Case.Error()->Kind, ErrorKind::PeriodTooLong);
 
@@ -242,6 +262,12 @@ TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     EXPECT_EQ(b.High.Clock, 4000200);
     EXPECT_EQ(FormatNumber(b.Low.At.Achieved.Period * 1e6L), "1000,05000250013");
     EXPECT_EQ(FormatNumber(b.High.At.Achieved.Period * 1e6L), "999,950002499875");
+    EXPECT_FALSE(b.Calculated);
+    const ToleranceBand b999 = std::get<ToleranceBand>(ToleranceFor({MHz(4), Us(999), Us(250)}, 50));
+    EXPECT_EQ(Hex(b999.Bytes), "24 F9 3E");
+    ASSERT_TRUE(b999.Calculated);
+    EXPECT_EQ(Hex(b999.Calculated->Bytes), "24 F8 3E");
+    EXPECT_EQ(b999.Low.At.Achieved.Period, b.Low.At.Achieved.Period);
 
     CalibrationInput in;
     in.Loaded = {4, 249, 250};
@@ -251,4 +277,33 @@ TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     EXPECT_EQ(FormatNumber(c.RealClock), "3992015,96806387");
     EXPECT_EQ(Hex(c.Corrected.Result()->Calculated.Bytes), "14 F8 3E");
     EXPECT_EQ(c.Corrected.Result()->Calculated.Count, (Counts{4, 248, 249}));
+    EXPECT_EQ(FormatNumber(c.LoadedCandidate->At.Achieved.Period * 1e6L), "1002");
+    EXPECT_EQ(FormatNumber(c.LoadedCandidate->At.Achieved.Duration * 1e6L), "250,5");
+    EXPECT_EQ(FormatRough(c.LoadedCandidate->Measure), "0,002");
+    EXPECT_EQ(Hex(c.NearestCandidate->At.Bytes), "24 F9 3E");
+    EXPECT_EQ(Hex(c.CalculatedCandidate->At.Bytes), "14 F8 3E");
+    EXPECT_EQ(FormatRough(c.CalculatedCandidate->At.Achieved.Period * 1e6L), "997,992");
+    EXPECT_EQ(FormatRough(c.CalculatedCandidate->Measure), "0,002008");
+    EXPECT_EQ(c.Advice, Candidate::Loaded);
+    EXPECT_STREQ(kLoadedAlreadyNearest, "Загруженные байты уже ближайшие при этой частоте");
+
+    in.Value = Us(1010);
+    const Calibration slow = std::get<Calibration>(Calibrate(in));
+    EXPECT_EQ(FormatNumber(slow.RealClock), "3960396,03960396");
+    EXPECT_EQ(FormatRough(slow.LoadedCandidate->Measure), "0,01");
+    EXPECT_EQ(Hex(slow.NearestCandidate->At.Bytes), "04 F7 3E");
+    EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Period * 1e6L), "1001,92");
+    EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Duration * 1e6L), "250,48");
+    EXPECT_EQ(FormatRough(slow.NearestCandidate->Measure), "0,00192");
+    EXPECT_EQ(slow.Advice, Candidate::Nearest);
+}
+
+TEST_F(PlanningHeaderExamples, FrequencyFieldNote) {
+    const Evaluation e = EvaluateTexts({"1,8432МГц", "8333,33333333333мкс", "0мкс"});
+    EXPECT_EQ(Hex(e.Result()->Calculated.Bytes), "08 EE 00");
+    EXPECT_EQ(FrequencyFieldNote(*e.Result(), "120", FrequencyUnit::Hertz, NumberStyle(",")),
+              "Частота 120 Гц получается точно байтами 08 EF 00: в поле периода стоит 1/120 с, округлённая до 15 "
+              "цифр, и расчёт даёт на шаг меньше");
+    const Evaluation k1 = EvaluateTexts({"4МГц", "1000мкс", "250мкс"});
+    EXPECT_FALSE(FrequencyFieldNote(*k1.Result(), "1", FrequencyUnit::Kilohertz, NumberStyle(",")));
 }

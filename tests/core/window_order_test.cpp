@@ -7,6 +7,7 @@
 
 #include "conversions.h"
 #include "errors.h"
+#include "extended.h"
 #include "number_text.h"
 #include "window_order.h"
 
@@ -54,8 +55,8 @@ TEST(WindowOrder, FirstFaultInTheOrder) {
         // The clock's scaling before the period's number.
         {{"1e303", "x", "1", kMHz, kUs, kUs}, Ends::OverflowError, nan, nan, nan},
         {{"4", "1000", "", kMHz, kUs, kUs}, Ends::ConvertError, 4e6, 0.001, nan},
-        // A frequency for the period: what the period field would show.
-        {{"4", "3", "100", kMHz, kKHz, kUs}, Ends::Done, 4e6, ToSeconds(Plain("333.333333333333"), TimeUnit::Microsecond), 0.0001},
+        // A frequency for the period (only a case's texts give one): 1/f.
+        {{"4", "3", "100", kMHz, kKHz, kUs}, Ends::Done, 4e6, RoundToDouble(Extended(1) / 3000), 0.0001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texts.Clock + " / " + c.texts.Period + " / " + c.texts.Duration);
