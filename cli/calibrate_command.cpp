@@ -38,6 +38,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     in.NominalClock = g.Case.Input.F;
     in.T = g.Case.Input.T;
     in.D = g.Case.Input.D;
+    in.WantedFrequency = g.Case.Input.WantedFrequency;
     in.Erase = a.erase;
     in.Write = a.write;
     Inputs inputs("calibrate", a.erase, a.write);
@@ -62,7 +63,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     if (const auto* e = std::get_if<ErrorReport>(&calibrated)) throw InputError(*e);
     const Calibration& c = std::get<Calibration>(calibrated);
     const CaseResult* corrected = c.Corrected.Result();
-
+    // The bytes to load: the advice among the loaded, nearest and calculated.
     const CalibrationCandidate* advised = c.Advised();
 
     RowSink sink(out);

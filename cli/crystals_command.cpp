@@ -146,7 +146,9 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     if (!a.clocks.empty()) inputs.Add("clocks", a.clocks);
     inputs.Add("period", SpacedText(q[0]));
     inputs.Add("duration", D.Text);
-    const CrystalSearch search = SearchCrystals(T, D.Base, a.erase, a.write, ClocksOf(a.clocks));
+    // A frequency stays the wanted frequency.
+    const auto f = EvaluateTexts({"1МГц", q[0], "0мкс"}).Input.WantedFrequency;
+    const CrystalSearch search = SearchCrystals(T, D.Base, a.erase, a.write, ClocksOf(a.clocks), f);
 
     RowSink sink(out);
     std::string& buffer = sink.Buffer();

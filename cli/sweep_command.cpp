@@ -18,6 +18,7 @@ namespace {
 
 struct Plan {
     SweepSettings settings;
+    SweepTexts texts;  // the rows are the values as typed
     Inputs inputs{"sweep", false, false};
 };
 
@@ -33,6 +34,9 @@ Plan PlanOf(const SweepArgs& a) {
     s.Write = a.write;
     const Given clock = ReadGivenWords(a.clock, UnitKind::Frequency, "CLOCK");
     s.F = clock.Base;
+    p.texts.Clock = clock.Text;
+    p.texts.Erase = a.erase;
+    p.texts.Write = a.write;
     p.inputs.Add("clock", clock.Text);
     const bool frequency = !a.frequency.empty();
     s.Of = frequency ? SweepOf::Frequency : SweepOf::Period;
@@ -42,23 +46,24 @@ Plan PlanOf(const SweepArgs& a) {
     s.Start = from.Base;
     s.Stop = to.Base;
     s.Step = step.Base;
+    p.texts.Start = range[0];
+    p.texts.Stop = range[1];
+    p.texts.Step = range[2];
     p.inputs.Add(frequency ? "frequency" : "period", std::vector<std::string>{from.Text, to.Text, step.Text});
     if (!a.duration.empty()) {
         const Given d = ReadGiven(a.duration, UnitKind::Time);
         s.Holds = SweepHolds::Duration;
         s.Fixed = d.Base;
+        p.texts.Duration = a.duration;
         p.inputs.Add("duration", d.Text);
     } else {
         s.Holds = SweepHolds::DutyRatio;
         s.Fixed = ReadPlainNumber(a.duty);
+        p.texts.Holds = SweepHolds::DutyRatio;
+        p.texts.DutyRatio = s.Fixed;
         p.inputs.Add("duty", a.duty);
     }
     return p;
-}
-
-// A row's wanted value as a person reads it: a period or a frequency.
-std::string WantedText(const SweepSettings& s, double v, const NumberStyle& style) {
-    return s.Of == SweepOf::Period ? TimeWithUnit(v, style) : FrequencyWithUnit(v, style);
 }
 
 void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
@@ -86,10 +91,9 @@ TextTable TableOf(std::string& out) {
                            {"Отметки", 0, false}});
 }
 
-void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, int& lastPrescaler,
-             const NumberStyle& style) {
+void TextRow(TextTable& t, const SweepRow& row, int& lastPrescaler, const NumberStyle& style) {
     t.Cell(std::to_string(row.Index));
-    t.Cell(WantedText(settings, row.Wanted, style));
+    t.Cell(WantedTextIn(row.WantedText, style));
     if (const CaseResult* r = row.Case.Result()) {
         const BytesOutcome& c = r->Nearest;
         t.Cell(PrescalerText(c.Settings.Prescaler));
@@ -118,7 +122,7 @@ void TextRow(TextTable& t, const SweepSettings& settings, const SweepRow& row, i
 
 int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style) {
     const Plan plan = PlanOf(args);
-    const auto made = Sweep::Make(plan.settings);
+    const auto made = Sweep::FromTexts(plan.texts);
     if (const auto* e = std::get_if<ErrorReport>(&made)) throw InputError(*e);
     const Sweep& sweep = std::get<Sweep>(made);
 
@@ -143,7 +147,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         switch (args.format) {
             case Format::Json: JsonRow(buffer, row, plan.inputs); break;
             case Format::Csv: output::SweepCsvRow(csv, row); break;
-            case Format::Text: TextRow(table, plan.settings, row, lastPrescaler, style); break;
+            case Format::Text: TextRow(table, row, lastPrescaler, style); break;
         }
         if (!sink.RowDone()) break;
     }

@@ -30,12 +30,11 @@
 // - loaded 24 F9 3E (P 4, N 249, W 250), nominal 4 МГц, wanted 1000 мкс and
 //   250 мкс, measured 1002 мкс: F' = 4000 / 0.001002 = 3992015.96806387 Hz;
 //   loaded: 1002 мкс and 250.5 мкс (measure 0.002); nearest at F': the same
-//   24 F9 3E; calculated at F': 14 F8 3E (P 4, N 248, W 249), 998 мкс and
-//   249.5 мкс (measure 0.002008...). Advice: loaded
-//   (kLoadedAlreadyNearest).
+//   24 F9 3E; calculated at F': 14 F8 3E (P 4, N 248, W 249), 997.992 мкс
+//   (measure 0.002008). Advice: loaded (kLoadedAlreadyNearest).
 // - the same, measured 1010 мкс: F' = 3960396.03960396 Hz; loaded 1010 мкс
-//   (measure 0.01), nearest 24 F6 3D (N 246, W 247: 997.5 мкс, 249.5 мкс,
-//   measure 0.0025); advice: nearest.
+//   (measure 0.01); nearest 04 F7 3E (N 247, W 248): 1001.92 мкс and 250.48
+//   мкс (measure 0.00192); advice: nearest.
 #include <optional>
 #include <variant>
 

@@ -32,6 +32,7 @@ const char* ErrorKindName(ErrorKind kind) {
         case ErrorKind::NoDurationCount: return "NoDurationCount";
         case ErrorKind::BadClockList: return "BadClockList";
         case ErrorKind::EmptyClockList: return "EmptyClockList";
+        case ErrorKind::TooManyDigits: return "TooManyDigits";
     }
     return "";
 }

@@ -49,6 +49,7 @@ enum class ErrorKind {
     NoDurationCount,  // a measured duration where the loaded W is 0
     BadClockList,     // a clock list line that is no frequency
     EmptyClockList,   // a clock list without a clock
+    TooManyDigits,    // a sweep text with more than 30 significant digits
 };
 
 // The name of the kind, as written in JSON: "ZeroClock", "BadStep", ...

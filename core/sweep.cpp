@@ -1,22 +1,50 @@
 #include "sweep.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "errors.h"
 #include "extended.h"
+#include "quantity_text.h"
 
 namespace tirvalo {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-ErrorReport Usage(ErrorKind kind, const char* message) { return {kind, message}; }
+ErrorReport Usage(ErrorKind kind, const std::string& message) { return {kind, message}; }
 
-// V(k) without the overflow check: beyond the last row it may be infinite,
-// which still compares above the stop.
-double WantedUnchecked(const SweepSettings& s, std::uint64_t k) {
-    return static_cast<double>(static_cast<Extended>(s.Start) + static_cast<Extended>(k) * s.Step);
+// The power of ten of a unit: мкс -6, мс -3, с 0; МГц 6, кГц 3, Гц 0.
+int PowerOf(Unit unit) {
+    static const int kTime[] = {-6, -3, 0}, kFrequency[] = {6, 3, 0};
+    return unit.Kind == UnitKind::Time ? kTime[unit.Position] : kFrequency[unit.Position];
+}
+
+// A quantity text split, its unit resolved and of the kind wanted.
+std::variant<QuantityParts, ErrorReport> PartsOf(const std::string& text, std::optional<UnitKind> kind) {
+    QuantityParts parts = SplitQuantity(text);
+    if (!parts.Of) return UnitErrorOf(text, parts);
+    if (kind && parts.Of->Kind != *kind) return WrongUnitKindOf(text, *kind);
+    return parts;
+}
+
+// The number of a quantity read and its unit applied, as EvaluateTexts does.
+std::variant<double, ErrorReport> BaseValueOf(const QuantityParts& parts) {
+    auto n = ReadNumberEitherSeparator(parts.NumberText);
+    if (auto* error = std::get_if<ErrorReport>(&n)) return std::move(*error);
+    try {
+        return ToBase(std::get<double>(n), *parts.Of);
+    } catch (...) {
+        return ReportOfCurrentException();
+    }
+}
+
+// The shortest decimal text that reads back as v.
+std::string ShortestText(double v) {
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, r.ptr);
 }
 
 // The first k in [lo, hi) with pred(k), pred being false then true; hi if none.
@@ -34,71 +62,168 @@ std::uint64_t FirstWhere(std::uint64_t lo, std::uint64_t hi, Pred pred) {
 
 }  // namespace
 
-double Sweep::WantedAt(std::uint64_t k) const { return WantedUnchecked(settings_, k); }
+std::string WantedTextIn(const std::string& wantedText, const NumberStyle& style) {
+    const auto stop = wantedText.find('.');
+    if (stop == std::string::npos) return wantedText;
+    return wantedText.substr(0, stop) + style.Separator() + wantedText.substr(stop + 1);
+}
+
+std::variant<Sweep, ErrorReport> Sweep::FromTexts(const SweepTexts& texts) {
+    SweepSettings settings;
+    settings.Erase = texts.Erase;
+    settings.Write = texts.Write;
+    settings.Holds = texts.Holds;
+    auto clock = PartsOf(texts.Clock, UnitKind::Frequency);
+    if (auto* e = std::get_if<ErrorReport>(&clock)) return std::move(*e);
+    std::optional<QuantityParts> duration;
+    if (texts.Holds == SweepHolds::Duration) {
+        auto d = PartsOf(texts.Duration, UnitKind::Time);
+        if (auto* e = std::get_if<ErrorReport>(&d)) return std::move(*e);
+        duration = std::get<QuantityParts>(std::move(d));
+    }
+    const QuantityParts& c = std::get<QuantityParts>(clock);
+    // The window's order: an empty clock first, a zero clock before its unit.
+    if (c.NumberText.empty()) return ErrorReport{ErrorKind::EmptyClock, "Тактовую частоту введи!"};
+    auto clockNumber = ReadNumberEitherSeparator(c.NumberText);
+    if (auto* e = std::get_if<ErrorReport>(&clockNumber)) return std::move(*e);
+    if (std::get<double>(clockNumber) != 0) {
+        auto F = BaseValueOf(c);
+        if (auto* e = std::get_if<ErrorReport>(&F)) return std::move(*e);
+        settings.F = std::get<double>(F);
+    }
+    if (duration) {
+        auto D = BaseValueOf(*duration);
+        if (auto* e = std::get_if<ErrorReport>(&D)) return std::move(*e);
+        settings.Fixed = std::get<double>(D);
+    } else {
+        settings.Fixed = texts.DutyRatio;
+    }
+    return FromParts(settings, texts);
+}
 
 std::variant<Sweep, ErrorReport> Sweep::Make(const SweepSettings& settings) {
     for (double v : {settings.F, settings.Start, settings.Stop, settings.Step, settings.Fixed})
         if (!std::isfinite(v))
             return Usage(ErrorKind::NotFinite,
                          "Частота, начало, конец, шаг и длительность должны быть конечными числами");
-    if (!(settings.Step > 0)) return Usage(ErrorKind::BadStep, "Шаг развёртки должен быть больше нуля");
-    if (settings.Stop < settings.Start) return Usage(ErrorKind::StopBeforeStart, "Конец развёртки меньше её начала");
+    const std::string unit = settings.Of == SweepOf::Period ? " с" : " Гц";
+    SweepTexts texts;
+    texts.Start = ShortestText(settings.Start) + unit;
+    texts.Stop = ShortestText(settings.Stop) + unit;
+    texts.Step = ShortestText(settings.Step) + unit;
+    return FromParts(settings, texts);
+}
+
+// settings holds the clock, flags and fixed value; texts the start, stop
+// and step.
+std::variant<Sweep, ErrorReport> Sweep::FromParts(SweepSettings settings, const SweepTexts& texts) {
+    auto start = PartsOf(texts.Start, std::nullopt);
+    if (auto* e = std::get_if<ErrorReport>(&start)) return std::move(*e);
+    const Unit unit = *std::get<QuantityParts>(start).Of;
+    settings.Of = unit.Kind == UnitKind::Time ? SweepOf::Period : SweepOf::Frequency;
+    const std::string* sources[] = {&texts.Start, &texts.Stop, &texts.Step};
+    double* values[] = {&settings.Start, &settings.Stop, &settings.Step};
+    DecimalNumber exact[3];
+    for (int i = 0; i < 3; ++i) {
+        auto parts = PartsOf(*sources[i], unit.Kind);
+        if (auto* e = std::get_if<ErrorReport>(&parts)) return std::move(*e);
+        const QuantityParts& p = std::get<QuantityParts>(parts);
+        auto base = BaseValueOf(p);
+        if (auto* e = std::get_if<ErrorReport>(&base)) return std::move(*e);
+        *values[i] = std::get<double>(base);
+        const std::optional<DecimalNumber> d = ReadDecimal(p.NumberText);
+        if (!d)
+            return ErrorReport{ErrorKind::ConvertError, "'" + p.NumberText + "' is not a valid floating point value"};
+        if (SignificantDigits(*d) > kMaxSweepDigits)
+            return Usage(ErrorKind::TooManyDigits, "В «" + *sources[i] + "» больше " + std::to_string(kMaxSweepDigits) +
+                                                       " значащих цифр: развёртка считает точно не больше " +
+                                                       std::to_string(kMaxSweepDigits));
+        exact[i] = ScaledByPowerOfTen(*d, PowerOf(*p.Of) - PowerOf(unit));
+    }
+    if (!std::isfinite(settings.Fixed)) return Usage(ErrorKind::NotFinite, "Скважность должна быть конечным числом");
+    const DecimalNumber zero;
+    if (Compare(exact[2], zero) <= 0) return Usage(ErrorKind::BadStep, "Шаг развёртки должен быть больше нуля");
+    if (Compare(exact[1], exact[0]) < 0) return Usage(ErrorKind::StopBeforeStart, "Конец развёртки меньше её начала");
     if (settings.Holds == SweepHolds::DutyRatio && !(settings.Fixed > 0))
         return Usage(ErrorKind::BadDutyRatio, "Скважность должна быть больше нуля");
+    // Exact sums of numbers far apart in size need as many digits: keep
+    // them to what a person could mean.
+    int highest = HighestPosition(exact[0]), lowest = exact[2].Exponent;
+    for (const DecimalNumber& d : exact) {
+        if (d.Digits.empty()) continue;
+        highest = std::max(highest, HighestPosition(d));
+        lowest = std::min(lowest, d.Exponent);
+    }
+    if (highest - lowest > 400)
+        return Usage(ErrorKind::TooManyDigits, "Начало, конец и шаг развёртки слишком различны по величине");
 
     Sweep sweep;
     sweep.settings_ = settings;
-    const std::uint64_t count =
-        FirstWhere(0, kMaxSweepRows + 1, [&](std::uint64_t k) { return WantedUnchecked(settings, k) > settings.Stop; });
-    if (count > kMaxSweepRows)
+    sweep.start_ = exact[0];
+    sweep.step_ = exact[2];
+    sweep.unit_ = unit;
+    sweep.unitText_ = std::get<QuantityParts>(start).UnitText;
+    // Rows - 1 is the largest q with q*H <= E - S.
+    const DecimalNumber span = exact[1] - exact[0];
+    if (Compare(exact[2] * kMaxSweepRows, span) <= 0)
         return Usage(ErrorKind::TooManyRows, "Слишком много строк развёртки: больше миллиарда, увеличьте шаг");
-    sweep.rows_ = count;
+    const std::uint64_t beyond =
+        FirstWhere(0, kMaxSweepRows, [&](std::uint64_t q) { return Compare(exact[2] * q, span) > 0; });
+    sweep.rows_ = beyond;
     sweep.FindSpans();
     return sweep;
 }
 
-// The period and duration that row k asks for; throws where they cannot be
-// formed.
-void Sweep::PeriodAndDuration(std::uint64_t k, double& T, double& D) const {
-    const double V = RoundToDouble(static_cast<Extended>(settings_.Start) + static_cast<Extended>(k) * settings_.Step);
-    if (settings_.Of == SweepOf::Period) {
-        T = V;
-    } else {
-        if (V == 0) throw ZeroDivideError();
-        T = RoundToDouble(Extended(1) / V);
+DecimalNumber Sweep::ValueAt(std::uint64_t k) const { return start_ + step_ * k; }
+
+std::string Sweep::NumberTextAt(std::uint64_t k) const { return DecimalText(ValueAt(k)); }
+
+std::string Sweep::WantedText(std::uint64_t k) const { return NumberTextAt(k) + " " + unitText_; }
+
+double Sweep::WantedAt(std::uint64_t k) const {
+    auto n = ReadNumberEitherSeparator(NumberTextAt(k));
+    if (!std::holds_alternative<double>(n)) return kNaN;
+    try {
+        return ToBase(std::get<double>(n), unit_);
+    } catch (...) {
+        return kNaN;
     }
-    D = settings_.Holds == SweepHolds::Duration ? settings_.Fixed
-                                                : RoundToDouble(static_cast<Extended>(T) / settings_.Fixed);
 }
 
 Evaluation Sweep::EvaluateRow(std::uint64_t k) const {
     Evaluation e{{settings_.F, kNaN, kNaN, settings_.Erase, settings_.Write},
                  ErrorReport{ErrorKind::InvalidOperationError, ""}};
-    try {
-        PeriodAndDuration(k, e.Input.T, e.Input.D);
-    } catch (...) {
-        e.Outcome = ReportOfCurrentException();
+    if (auto error = ReadWantedPeriod(NumberTextAt(k), unit_, e.Input)) {
+        e.Outcome = std::move(*error);
         return e;
+    }
+    if (settings_.Holds == SweepHolds::Duration) {
+        e.Input.D = settings_.Fixed;
+    } else {
+        try {
+            e.Input.D = RoundToDouble(static_cast<Extended>(e.Input.T) / settings_.Fixed);
+        } catch (...) {
+            e.Outcome = ReportOfCurrentException();
+            return e;
+        }
     }
     return Evaluate(e.Input);
 }
 
 // The prescaler's product T*F of row k as the calculation forms it, for
-// rows that reach the prescaler; +inf for a period that cannot be formed
-// by its size, -1 for rows refused before the prescaler.
+// rows that reach the prescaler; +inf for a period too long to be formed,
+// -1 for rows refused before the prescaler (a negative period, a frequency
+// of zero or less, one too large to be formed).
 Extended Sweep::ProductAt(std::uint64_t k) const {
-    const double V = WantedUnchecked(settings_, k);
-    double T;
-    if (settings_.Of == SweepOf::Period) {
-        T = V;
-    } else {
-        if (!(V > 0)) return Extended(-1);
-        const double reciprocal = static_cast<double>(Extended(1) / V);
-        if (std::isinf(reciprocal)) return Extended(std::numeric_limits<double>::infinity());
-        T = reciprocal;
+    const DecimalNumber v = ValueAt(k);
+    CaseInput in{settings_.F, kNaN, kNaN};
+    if (ReadWantedPeriod(DecimalText(v), unit_, in)) {
+        const bool tooLong = settings_.Of == SweepOf::Period ? !v.Negative : HighestPosition(v) < 0;
+        if (v.Negative || v.Digits.empty() || !tooLong) return Extended(-1);
+        return Extended(std::numeric_limits<double>::infinity());
     }
-    if (T < 0) return Extended(-1);
-    return static_cast<Extended>(T) * settings_.F;
+    if (in.T < 0) return Extended(-1);
+    return static_cast<Extended>(in.T) * settings_.F;
 }
 
 void Sweep::FindSpans() {
@@ -153,13 +278,14 @@ SweepRow Sweep::Row(std::uint64_t k) const {
     SweepRow row;
     row.Index = k;
     row.Wanted = WantedAt(k);
+    row.WantedText = WantedText(k);
     row.Case = EvaluateRow(k);
     const CaseResult* result = row.Case.Result();
     if (!result || k == 0) return row;
     const Evaluation before = EvaluateRow(k - 1);
     if (const CaseResult* earlier = before.Result()) {
-        row.PrescalerChange = earlier->Calculated.Settings.Prescaler != result->Calculated.Settings.Prescaler;
-        row.SameBytes = earlier->Calculated.Bytes == result->Calculated.Bytes;
+        row.PrescalerChange = earlier->Nearest.Settings.Prescaler != result->Nearest.Settings.Prescaler;
+        row.SameBytes = earlier->Nearest.Bytes == result->Nearest.Bytes;
     } else {
         // Row k is the first with bytes of its prescaler: an earlier row with
         // bytes has another prescaler, and so other bytes.
@@ -174,8 +300,8 @@ SweepCursor::SweepCursor(const Sweep& sweep, std::uint64_t first) : sweep_(sweep
     const Evaluation before = sweep.EvaluateRow(first - 1);
     if (const CaseResult* r = before.Result()) {
         haveEarlier_ = true;
-        earlierPrescaler_ = r->Calculated.Settings.Prescaler;
-        earlierBytes_ = r->Calculated.Bytes;
+        earlierPrescaler_ = r->Nearest.Settings.Prescaler;
+        earlierBytes_ = r->Nearest.Bytes;
     } else {
         // No bytes on row first - 1: the nearest earlier row with bytes lies
         // in an earlier prescaler's rows, and only its prescaler matters.
@@ -192,16 +318,17 @@ bool SweepCursor::Next(SweepRow& row) {
     if (next_ >= sweep_.RowCount()) return false;
     row.Index = next_;
     row.Wanted = sweep_.WantedAt(next_);
+    row.WantedText = sweep_.WantedText(next_);
     row.Case = sweep_.EvaluateRow(next_);
     row.PrescalerChange = row.SameBytes = false;
     if (const CaseResult* r = row.Case.Result()) {
         if (haveEarlier_) {
-            row.PrescalerChange = earlierPrescaler_ != r->Calculated.Settings.Prescaler;
-            row.SameBytes = earlierBytes_ == r->Calculated.Bytes;
+            row.PrescalerChange = earlierPrescaler_ != r->Nearest.Settings.Prescaler;
+            row.SameBytes = earlierBytes_ == r->Nearest.Bytes;
         }
         haveEarlier_ = true;
-        earlierPrescaler_ = r->Calculated.Settings.Prescaler;
-        earlierBytes_ = r->Calculated.Bytes;
+        earlierPrescaler_ = r->Nearest.Settings.Prescaler;
+        earlierBytes_ = r->Nearest.Bytes;
     }
     ++next_;
     return true;

@@ -22,6 +22,8 @@ void WriteSweepRowMembers(JsonWriter& w, const SweepRow& row) {
     w.Integer(static_cast<long long>(row.Index));
     w.Key("wanted");
     w.Number(row.Wanted);
+    w.Key("wanted_text");
+    w.String(row.WantedText);
     w.Key("period");
     NumberOrNull(w, row.Case.Input.T);
     w.Key("duration");
@@ -43,6 +45,7 @@ void SweepCsvHeader(CsvWriter& w) {
     AchievedCsvHeader(w);
     for (const char* name : {"prescaler_change", "same_bytes", "error_kind", "warnings"}) w.Field(name);
     CalculatedBytesCsvHeader(w);
+    w.Field("wanted_text");
     w.EndRecord();
 }
 
@@ -69,6 +72,7 @@ void SweepCsvRow(CsvWriter& w, const SweepRow& row) {
         w.Empty();
     }
     CalculatedBytesCsv(w, r);
+    w.Field(row.WantedText);
     w.EndRecord();
 }
 

@@ -8,14 +8,16 @@
 
 namespace tirvalo::output {
 
-// "row", "wanted", "period", "duration", then the answer (WritePlanningAnswer)
+// "row", "wanted", "wanted_text" (the row's value as typed, "260 мкс"),
+// "period", "duration", then the answer (WritePlanningAnswer)
 // and "prescaler_change", "same_bytes", or "error"; the object stays open
 // for the caller's members.
 void WriteSweepRowMembers(JsonWriter& w, const SweepRow& row);
 
 // row, wanted, period, duration, prescaler, byte1..byte3, the achieved
 // columns, prescaler_change, same_bytes, error_kind, warnings,
-// calc_byte1..calc_byte3; a record each.
+// calc_byte1..calc_byte3, wanted_text (last, so that the older columns keep
+// their places); a record each.
 void SweepCsvHeader(CsvWriter& w);
 void SweepCsvRow(CsvWriter& w, const SweepRow& row);
 

@@ -45,7 +45,8 @@ void TForm1::recordCalculation(const CalculationRecord& record) {
     // The fields still hold what the calculation read.
     lastCalculation_->typed = {Edit10->text().toStdString(),    Edit11->text().toStdString(),
                                Edit12->text().toStdString(),    Fields::UnitPosition(ComboBox1),
-                               Fields::UnitPosition(ComboBox2), Fields::UnitPosition(ComboBox3)};
+                               Fields::UnitPosition(ComboBox2), Fields::UnitPosition(ComboBox3),
+                               Edit13->text().toStdString(),    Fields::UnitPosition(ComboBox4)};
     copyBytesAction_->setEnabled(true);
     if (details_) details_->showCalculation(*lastCalculation_);
     if (planning_) planning_->showCalculation(*lastCalculation_);

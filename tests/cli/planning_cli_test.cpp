@@ -176,13 +176,13 @@ TEST(PlanningCli, UnderARussianLocale) {
 }
 
 TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
-    tirvalo::SweepSettings settings;
-    settings.F = MHz(4);
-    settings.Start = Us(200);
-    settings.Stop = Us(5000);
-    settings.Step = Us(100);
-    settings.Fixed = Us(100);
-    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::Make(settings));
+    tirvalo::SweepTexts texts;
+    texts.Clock = "4МГц";
+    texts.Start = "200мкс";
+    texts.Stop = "5000мкс";
+    texts.Step = "100мкс";
+    texts.Duration = "100мкс";
+    const auto sweep = std::get<tirvalo::Sweep>(tirvalo::Sweep::FromTexts(texts));
     const char* args = "sweep 4МГц --period 200мкс 5000мкс 100мкс --duration 100мкс";
     const Outcome j = Invoke(std::string("--json ") + args), c = Invoke(std::string(args) + " --csv --stamp");
     const std::vector<json> rows = JsonLines(j.out);
@@ -204,6 +204,8 @@ TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
         EXPECT_EQ(r["row"], k);
         EXPECT_EQ(csv["row"], std::to_string(k));
         ExpectSame(r["wanted"], row.Wanted, "wanted");
+        EXPECT_EQ(r["wanted_text"], row.WantedText);
+        EXPECT_EQ(csv["wanted_text"], row.WantedText);
         ExpectSame(r["period"], row.Case.Input.T, "period");
         ExpectSame(r["duration"], row.Case.Input.D, "duration");
         EXPECT_EQ(Bits(std::stod(csv["wanted"])), Bits(row.Wanted));
@@ -211,6 +213,7 @@ TEST(PlanningCli, SweepRowsAsTheCoreHasThem) {
         EXPECT_EQ(r["input"]["clock"], "4 МГц");
         EXPECT_EQ(r["input"]["period"], json::parse(R"(["200 мкс", "5000 мкс", "100 мкс"])"));
         EXPECT_TRUE(r["version"].is_string());
+        // The bytes to load: the nearest.
         if (const tirvalo::CaseResult* result = row.Case.Result()) {
             // The bytes to load are the nearest; the calculation's beside them where they differ.
             EXPECT_EQ(r["prescaler"], result->Nearest.Settings.Prescaler);

@@ -9,6 +9,7 @@
 #include "calibration.h"
 #include "controller_format.h"
 #include "crystal_search.h"
+#include "decimal_text.h"
 #include "errors.h"
 #include "evaluation.h"
 #include "frequency_note.h"
@@ -212,22 +213,54 @@ TEST_F(PlanningHeaderExamples, Evaluation) {
 }
 
 TEST_F(PlanningHeaderExamples, Sweep) {
+    const auto sweep = [](const char* start, const char* stop, const char* step, const char* duration) {
+        SweepTexts t;
+        t.Clock = "4МГц";
+        t.Start = start, t.Stop = stop, t.Step = step, t.Duration = duration;
+        return std::get<Sweep>(Sweep::FromTexts(t));
+    };
+    const Sweep s250 = sweep("250мкс", "260мкс", "1мкс", "10мкс");
+    EXPECT_EQ(s250.RowCount(), 11u);
+    EXPECT_EQ(s250.Row(10).WantedText, "260 мкс");
+    const SweepRow r4096 = sweep("4094мкс", "4098мкс", "2мкс", "4000мкс").Row(1);
+    EXPECT_EQ(r4096.WantedText, "4096 мкс");
+    EXPECT_EQ(Hex(r4096.Case.Result()->Nearest.Bytes), "08 FF FA");
+    const Sweep s1020 = sweep("1020мкс", "1030мкс", "1мкс", "10мкс");
+    EXPECT_EQ(s1020.Row(4).WantedText, "1024 мкс");
+    EXPECT_EQ(s1020.Row(4).Case.Result()->Nearest.Settings.Prescaler, 4);
+    EXPECT_EQ(Hex(s1020.Row(4).Case.Result()->Nearest.Bytes), "24 FF 02");
+    EXPECT_TRUE(s1020.Row(5).PrescalerChange);
+    EXPECT_EQ(s1020.Row(5).WantedText, "1025 мкс");
+    const Sweep s200 = sweep("0,2мс", "5000мкс", "1мкс", "100мкс");
+    EXPECT_EQ(s200.RowCount(), 4801u);
+    EXPECT_EQ(s200.Row(56).WantedText, "0.256 мс");
+    EXPECT_EQ(WantedTextIn(s200.Row(56).WantedText, NumberStyle(",")), "0,256 мс");
+
+    // Values (Make): the shortest texts of the doubles, in seconds.
     SweepSettings settings;
     settings.F = MHz(4);
     settings.Start = Us(200), settings.Stop = Us(5000), settings.Step = Us(1), settings.Fixed = Us(100);
-    const Sweep sweep = std::get<Sweep>(Sweep::Make(settings));
-    EXPECT_EQ(sweep.RowCount(), 4801u);
-    EXPECT_EQ(Hex(sweep.Row(0).Case.Result()->Calculated.Bytes), "00 C7 64");
-    EXPECT_EQ(sweep.Row(56).Wanted, Us(256));
-    EXPECT_LT(static_cast<long double>(sweep.Row(56).Wanted) * MHz(4), 1024.0L);
-    EXPECT_EQ(sweep.Row(56).Case.Result()->Calculated.Settings.Prescaler, 1);
-    EXPECT_TRUE(sweep.Row(57).PrescalerChange);
-    EXPECT_EQ(Hex(sweep.Row(57).Case.Result()->Calculated.Bytes), "04 3F 19");
-    EXPECT_TRUE(sweep.Row(825).PrescalerChange);
-    EXPECT_EQ(Hex(sweep.Row(825).Case.Result()->Calculated.Bytes), "18 3F 06");
-    EXPECT_EQ(sweep.Row(3896).Case.Result()->Calculated.Settings.Prescaler, 16);
-    EXPECT_EQ(sweep.Row(3897).Case.Error()->Kind, ErrorKind::PeriodTooLong);
-    EXPECT_EQ(FormatNumber(sweep.Row(3897).Wanted * 1e6L), "4097");
+    const Sweep made = std::get<Sweep>(Sweep::Make(settings));
+    EXPECT_EQ(made.RowCount(), 4801u);
+    EXPECT_EQ(made.Row(56).WantedText, "0.000256 с");
+    EXPECT_EQ(Hex(made.Row(0).Case.Result()->Nearest.Bytes), "00 C7 64");
+}
+
+TEST_F(PlanningHeaderExamples, DecimalText) {
+    const DecimalNumber a = *ReadDecimal("0,0250");
+    EXPECT_EQ(a.Digits, "25");
+    EXPECT_EQ(a.Exponent, -3);
+    EXPECT_EQ(SignificantDigits(a), 2);
+    const DecimalNumber b = *ReadDecimal("-1.5E2");
+    EXPECT_TRUE(b.Negative);
+    EXPECT_EQ(b.Digits, "15");
+    EXPECT_EQ(b.Exponent, 1);
+    EXPECT_EQ(ReadDecimal("1e-3")->Exponent, -3);
+    EXPECT_TRUE(ReadDecimal("000")->Digits.empty());
+    EXPECT_EQ(DecimalText(a), "0.025");
+    EXPECT_EQ(DecimalText({false, "251", 0}), "251");
+    EXPECT_EQ(DecimalText({false, "1", 40}), "1e40");
+    EXPECT_EQ(DecimalText({false, "123", -32}), "1.23e-30");
 }
 
 TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
@@ -292,6 +325,7 @@ TEST_F(PlanningHeaderExamples, CrystalsToleranceCalibration) {
     EXPECT_EQ(FormatNumber(slow.RealClock), "3960396,03960396");
     EXPECT_EQ(FormatRough(slow.LoadedCandidate->Measure), "0,01");
     EXPECT_EQ(Hex(slow.NearestCandidate->At.Bytes), "04 F7 3E");
+    EXPECT_EQ(slow.NearestCandidate->At.Count, (Counts{4, 247, 248}));
     EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Period * 1e6L), "1001,92");
     EXPECT_EQ(FormatRough(slow.NearestCandidate->At.Achieved.Duration * 1e6L), "250,48");
     EXPECT_EQ(FormatRough(slow.NearestCandidate->Measure), "0,00192");

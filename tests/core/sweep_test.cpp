@@ -32,7 +32,8 @@ int PrescalerOf(const SweepRow& row) {
     return row.Case.Result() ? row.Case.Result()->Calculated.Settings.Prescaler : 0;
 }
 
-// The marks the slow way: every row in order, remembering the last with bytes.
+// The marks the slow way: every row in order, remembering the last with
+// bytes (the nearest: the bytes to load).
 struct Marks {
     std::vector<bool> change, same;
 };
@@ -44,9 +45,9 @@ Marks ScanMarks(const Sweep& sweep) {
     for (std::uint64_t k = 0; k < sweep.RowCount(); ++k) {
         const Evaluation e = Evaluate(sweep.Row(k).Case.Input);
         const CaseResult* r = e.Result();
-        m.change.push_back(r && have && r->Calculated.Settings.Prescaler != prescaler);
-        m.same.push_back(r && have && r->Calculated.Bytes == bytes);
-        if (r) have = true, prescaler = r->Calculated.Settings.Prescaler, bytes = r->Calculated.Bytes;
+        m.change.push_back(r && have && r->Nearest.Settings.Prescaler != prescaler);
+        m.same.push_back(r && have && r->Nearest.Bytes == bytes);
+        if (r) have = true, prescaler = r->Nearest.Settings.Prescaler, bytes = r->Nearest.Bytes;
     }
     return m;
 }

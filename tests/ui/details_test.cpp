@@ -140,6 +140,31 @@ private slots:
         QVERIFY(d->warningsLabel->text().contains(QString::fromUtf8("255")));
     }
 
+    void aFrequencyTheNearestBytesMakeExactlyIsNamed() {
+        // 120 Гц typed: the period field holds 1/120 с to 15 digits, and the
+        // calculation falls a count short of 08 EF 00.
+        activateMain();
+        TypeInto(f()->Edit10, "1,8432");
+        f()->ComboBox4->selectItem(2);
+        TypeInto(f()->Edit13, "120");
+        TypeInto(f()->Edit12, "0");
+        Click(f()->Button1);
+        DetailsWindow* d = f()->showDetails();
+        QVERIFY(d->warningsLabel->text().startsWith(QString::fromUtf8(
+            "Частота 120 Гц получается точно байтами 08 EF 00: в поле периода стоит 1/120 с, округлённая до 15 "
+            "цифр, и расчёт даёт на шаг меньше")));
+        // Where the calculation makes the frequency itself, no such line:
+        // 1 кГц at 4 МГц.
+        activateMain();
+        for (QLineEdit* e : {f()->Edit10, f()->Edit13}) e->clear();
+        TypeInto(f()->Edit10, "4");
+        f()->ComboBox4->selectItem(1);
+        TypeInto(f()->Edit13, "1");
+        Click(f()->Button1);
+        QCOMPARE(d->periodAchieved->text(), QString::fromUtf8("1000 мкc"));
+        QVERIFY(!d->warningsLabel->text().contains(QString::fromUtf8("получается точно")));
+    }
+
     void copiesEachFormat() {
         calculate("4", "1000", "250");
         DetailsWindow* d = f()->showDetails();

@@ -219,11 +219,10 @@ private slots:
             QCOMPARE(Cell(p, row, SweepModel::Mark), RowTexts::Mark(r));
             const QModelIndex mark = p->sweepModel()->index(row, SweepModel::Mark);
             if (const CaseResult* c = r.Case.Result()) {
-                QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Calculated.Bytes[1])));
-                QCOMPARE(Cell(p, row, SweepModel::Prescaler),
-                         QStringLiteral("1:%1").arg(c->Calculated.Count.Prescaler));
-                QCOMPARE(Cell(p, row, SweepModel::Period), RowTexts::Time(c->Calculated.Achieved.Period));
-                QCOMPARE(Cell(p, row, SweepModel::PeriodDeviation), RowTexts::Percent(c->Calculated.Shown.Period));
+                QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Nearest.Bytes[1])));
+                QCOMPARE(Cell(p, row, SweepModel::Prescaler), QStringLiteral("1:%1").arg(c->Nearest.Count.Prescaler));
+                QCOMPARE(Cell(p, row, SweepModel::Period), RowTexts::Time(c->Nearest.Achieved.Period));
+                QCOMPARE(Cell(p, row, SweepModel::PeriodDeviation), RowTexts::Percent(c->Nearest.Shown.Period));
                 // A change is told apart by more than colour.
                 QCOMPARE(mark.data(Qt::FontRole).value<QFont>().bold(), r.PrescalerChange);
                 QCOMPARE(Cell(p, row, SweepModel::Mark).contains("смена предделителя"), r.PrescalerChange);
@@ -241,7 +240,7 @@ private slots:
         for (std::uint64_t k : changes) {
             const SweepRow r = core.Row(k);
             const QString at = QStringLiteral("на 1:%1 при %2 мкс (строка %3)")
-                                   .arg(r.Case.Result()->Calculated.Count.Prescaler)
+                                   .arg(r.Case.Result()->Nearest.Count.Prescaler)
                                    .arg(RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)))
                                    .arg(k);
             QVERIFY2(description.contains(at), qPrintable(description + " / " + at));
@@ -328,7 +327,7 @@ private slots:
         for (int k = 0; k < p->sweepModel()->rowCount(); ++k) {
             const SweepRow r = core.Row(std::uint64_t(k));
             QCOMPARE(Cell(p, k, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(FrequencyUnit::Kilohertz)));
-            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Calculated.Achieved.Duration));
+            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Nearest.Achieved.Duration));
         }
         p->dutyEdit->setText("0");
         QCOMPARE(p->sweepModel()->rowCount(), 0);
@@ -349,28 +348,30 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
         const Sweep core = CoreSweep(1020, 4100, 1);
-        QCOMPARE(lines.size(), int(core.RowCount()) + 2);
-        QVERIFY2(
-            lines[0].startsWith("# tirvalo " TIRVALO_VERSION " sweep: clock 4e+06 Hz, period 0.00102..0.0041 step "),
-            qPrintable(lines[0]));
-        const QStringList header = lines[1].split(',');
+        // The header first, as CSV readers take it; no comment line.
+        QCOMPARE(lines.size(), int(core.RowCount()) + 1);
+        const QStringList header = lines[0].split(',');
         QCOMPARE(header.mid(0, 8),
                  QStringList({"row", "wanted", "period", "duration", "prescaler", "byte1", "byte2", "byte3"}));
-        QCOMPARE(header.mid(16), QStringList({"prescaler_change", "same_bytes", "error_kind"}));
+        QCOMPARE(header.mid(16), QStringList({"prescaler_change", "same_bytes", "error_kind", "warnings", "calc_byte1",
+                                              "calc_byte2", "calc_byte3", "wanted_text"}));
         const auto number = [](const QString& text) { return std::strtod(text.toUtf8().constData(), nullptr); };
         int changes = 0, refused = 0;
         for (std::uint64_t k = 0; k < core.RowCount(); ++k) {
-            const QStringList f = lines[int(k) + 2].split(',');
+            const QStringList f = lines[int(k) + 1].split(',');
             QCOMPARE(f.size(), header.size());
             const SweepRow r = core.Row(k);
             QCOMPARE(f[0].toULongLong(), k);
             QCOMPARE(number(f[1]), r.Wanted);  // bit for bit: the shortest text reads back
             QCOMPARE(number(f[2]), r.Case.Input.T);
             if (const CaseResult* c = r.Case.Result()) {
-                QCOMPARE(f[4].toInt(), c->Calculated.Count.Prescaler);
-                for (int b = 0; b < 3; ++b) QCOMPARE(f[5 + b].toInt(), int(c->Calculated.Bytes[b]));
-                QCOMPARE(number(f[header.indexOf("achieved_period")]), c->Calculated.Achieved.Period);
-                QCOMPARE(number(f[header.indexOf("period_deviation_relative")]), *c->Calculated.Exact.Period.Relative);
+                // The bytes to load, the nearest; the calculation's beside them where they differ.
+                QCOMPARE(f[4].toInt(), c->Nearest.Count.Prescaler);
+                for (int b = 0; b < 3; ++b) QCOMPARE(f[5 + b].toInt(), int(c->Nearest.Bytes[b]));
+                for (int b = 0; b < 3; ++b)
+                    QCOMPARE(f[20 + b], c->NearestSame ? QString() : QString::number(c->Calculated.Bytes[b]));
+                QCOMPARE(number(f[header.indexOf("achieved_period")]), c->Nearest.Achieved.Period);
+                QCOMPARE(number(f[header.indexOf("period_deviation_relative")]), *c->Nearest.Exact.Period.Relative);
                 QCOMPARE(f[16], QString(r.PrescalerChange ? "true" : "false"));
                 QCOMPARE(f[17], QString(r.SameBytes ? "true" : "false"));
                 QCOMPARE(f[18], QString());
@@ -389,8 +390,8 @@ private slots:
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
         p->copyRowsButton->click();
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(copied, QStringList({QString(lines[1]).replace(',', '\t'), QString(lines[8]).replace(',', '\t'),
-                                      QString(lines[3082]).replace(',', '\t')}));
+        QCOMPARE(copied, QStringList({QString(lines[0]).replace(',', '\t'), QString(lines[7]).replace(',', '\t'),
+                                      QString(lines[3081]).replace(',', '\t')}));
     }
 
     // The same rows as the command line writes them, once it has the sweep.
@@ -417,12 +418,16 @@ private slots:
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-        // 250 мкс + 10 x 1 мкс lands one unit above the double of 260 мкс, so
-        // ten rows, not eleven: a comment line, the header and the rows.
+        // The rows are the values as typed, 250 to 260 мкс: eleven after the
+        // header, byte for byte the command line's: one writer for both.
         QCOMPARE(lines.size(), 12);
-        QCOMPARE(expected.size(), lines.size());
-        // The comment line states the inputs in each program's own words.
-        QCOMPARE(lines.mid(1), expected.mid(1));
+        // The window sweeps its values, not texts: its wanted_text, the last
+        // column, is in seconds ("0.00025 с" for "250 мкс").
+        const auto withoutWantedText = [](QStringList list) {
+            for (QString& line : list) line.truncate(line.lastIndexOf(','));
+            return list;
+        };
+        QCOMPARE(withoutWantedText(lines), withoutWantedText(expected));
     }
 
     void theCrystalRankingFollowsTheList() {
@@ -438,7 +443,7 @@ private slots:
             QCOMPARE(model->item(i, 1)->text(), QString::fromStdString(shipped.Ranked[i].Clock.Text));
             QCOMPARE(model->item(i, 2)->text(), shipped.Ranked[i].Exact ? QString::fromUtf8("точно") : QString());
             QCOMPARE(model->item(i, 4)->text(),
-                     QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Calculated.Bytes)));
+                     QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Nearest.Bytes)));
         }
         QVERIFY(
             p->crystalsSummary->text().startsWith(QStringLiteral("Точных совпадений: %1 ").arg(shipped.ExactCount)));

@@ -15,6 +15,10 @@ struct CalculationRecord {
     struct Typed {
         std::string clock, period, duration;
         int clockUnit = 0, periodUnit = 0, durationUnit = 0;
+        // The frequency field, for the note where it is made exactly by
+        // other bytes than the period field gives.
+        std::string frequency = {};
+        int frequencyUnit = 0;
     };
     Typed typed = {};
 };

@@ -16,6 +16,7 @@
 #include "controller_format.h"
 #include "decode_bytes.h"
 #include "errors.h"
+#include "frequency_note.h"
 #include "number_text.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
@@ -156,6 +157,13 @@ void DetailsWindow::showCalculation(const CalculationRecord& r) {
     showNearest(*result_);
 }
 
+QString DetailsWindow::frequencyNote() const {
+    if (!shown_ || !result_) return {};
+    const auto note = FrequencyFieldNote(*result_, shown_->typed.frequency,
+                                         FrequencyUnitAt(shown_->typed.frequencyUnit), CurrentNumberStyle());
+    return note ? QString::fromStdString(*note) : QString();
+}
+
 void DetailsWindow::showTiming(const CaseResult& c) {
     const AchievedTiming& a = c.Calculated.Achieved;
     const Deviations& d = c.Calculated.Shown;
@@ -181,7 +189,8 @@ void DetailsWindow::showTiming(const CaseResult& c) {
     neighboursLabel->setText(
         QStringLiteral("Период: %1.\nДлительность: %2.")
             .arg(NeighboursText(c.PeriodNeighbours, Time), NeighboursText(c.DurationNeighbours, Time)));
-    const QStringList warnings = WarningTexts(c);
+    QStringList warnings = WarningTexts(c);
+    if (const QString note = frequencyNote(); !note.isEmpty()) warnings.prepend(note);
     warningsLabel->setText(warnings.isEmpty() ? QStringLiteral("Предупреждений нет.") : warnings.join('\n'));
     pulseView->setPulse(a.Period, a.Duration, Time(a.Period), Time(a.Duration));
 }
@@ -215,7 +224,7 @@ void DetailsWindow::showNearest(const CaseResult& c) {
 
 void DetailsWindow::sheetAsked(bool print) {
     if (!result_) return;
-    const SheetContent sheet = SheetFor(*input_, *result_);
+    const SheetContent sheet = SheetFor(*input_, *result_, {}, frequencyNote());
     QString message;
     if (print)
         PrintSheetAsked(this, sheet, &message);

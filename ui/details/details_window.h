@@ -31,6 +31,8 @@ signals:
 
 private:
     void showTiming(const tirvalo::CaseResult& c);
+    // FrequencyFieldNote for the case shown, or empty.
+    QString frequencyNote() const;
     void showBytes(const tirvalo::BytesOutcome& o);
     void showNearest(const tirvalo::CaseResult& c);
     void sheetAsked(bool print);

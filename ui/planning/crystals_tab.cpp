@@ -109,7 +109,7 @@ void PlanningWindow::crystalsChanged() {
     };
     int rank = 1;
     for (const RankedClock& c : search.Ranked) {
-        const BytesOutcome& o = c.Case.Result()->Calculated;
+        const BytesOutcome& o = c.Answer();
         QList<QStandardItem*> row = {cell(QString::number(rank++)),
                                      cell(QString::fromStdString(c.Clock.Text)),
                                      cell(c.Exact ? QStringLiteral("точно") : QString()),

@@ -35,7 +35,7 @@ QString Mark(const SweepRow& row) {
     if (const ErrorReport* e = row.Case.Error()) return QStringLiteral("отказ: ") + Message(*e);
     QStringList marks;
     if (const CaseResult* r = row.Case.Result(); r && row.PrescalerChange)
-        marks << QStringLiteral("смена предделителя на 1:%1").arg(r->Calculated.Count.Prescaler);
+        marks << QStringLiteral("смена предделителя на 1:%1").arg(r->Nearest.Count.Prescaler);
     if (row.SameBytes) marks << QStringLiteral("те же байты");
     return marks.join(QStringLiteral(", "));
 }

@@ -46,7 +46,8 @@ QStringList WarningTexts(const CaseResult& r) {
     return texts;
 }
 
-SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringList& tolerance) {
+SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringList& tolerance,
+                      const QString& frequencyNote) {
     SheetContent s;
     const BytesOutcome& c = r.Calculated;
     const auto yesNo = [](bool b) { return b ? QStringLiteral("да") : QStringLiteral("нет"); };
@@ -85,6 +86,7 @@ SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringLis
     }
     s.tolerance = tolerance;
     s.warnings = WarningTexts(r);
+    if (!frequencyNote.isEmpty()) s.warnings.prepend(frequencyNote);
     s.period = c.Achieved.Period;
     s.duration = c.Achieved.Duration;
     s.periodText = RowTexts::Time(c.Achieved.Period);

@@ -45,7 +45,7 @@ QString SweepModel::text(const SweepRow& r, int column) const {
     if (column == Wanted) return wantedText(r.Wanted);
     if (column == Mark) return RowTexts::Mark(r);
     if (!result) return column == Byte1 ? QStringLiteral("отказ") : QString();
-    const BytesOutcome& c = result->Calculated;
+    const BytesOutcome& c = result->Nearest;
     switch (column) {
         case Byte1:
         case Byte2:

@@ -44,7 +44,7 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const std::atomic<boo
         std::ostringstream block;
         SweepCursor cursor(sweep, 0);
         SweepRow row;
-        block << SweepCsv::CommentLine(sweep.Settings()) << "\r\n" << SweepCsv::HeaderLine() << "\r\n";
+        block << SweepCsv::HeaderLine() << "\r\n";
         for (std::uint64_t k = 1; ok && cursor.Next(row); ++k) {
             block << SweepCsv::RowLine(row) << "\r\n";
             if (k % 4096 == 0) {
@@ -215,8 +215,8 @@ void PlanningWindow::sweepChanged() {
             [&](std::size_t) {
                 cursor.Next(row);
                 const CaseResult* r = row.Case.Result();
-                return OverviewRow{row.Wanted, r != nullptr, r ? r->Calculated.Count.Prescaler : 0,
-                                   r ? r->Calculated.Shown.Period.Relative : std::nullopt, row.PrescalerChange};
+                return OverviewRow{row.Wanted, r != nullptr, r ? r->Nearest.Count.Prescaler : 0,
+                                   r ? r->Nearest.Shown.Period.Relative : std::nullopt, row.PrescalerChange};
             },
             *cancel);
     }));
