@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/open_file.h"
 #include "quoted_text.h"
 
 namespace tirvalo::cli {
@@ -80,15 +81,8 @@ LineReader::Got LineReader::SkipRest() {
     return Got::TooLong;
 }
 
-int OpenForReading(const std::string& path) {
-#if defined(O_BINARY)
-    return open(path.c_str(), O_RDONLY | O_BINARY);
-#elif defined(O_CLOEXEC)
-    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
-#else
-    return open(path.c_str(), O_RDONLY);
-#endif
-}
+// A folder fails as a folder on every system (platform/open_file.h).
+int OpenForReading(const std::string& path) { return OpenDescriptorForReading(path); }
 
 std::string QuoteStart(const std::string& text) {
     constexpr std::size_t kMaxCharacters = 80;

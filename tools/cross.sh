@@ -9,19 +9,24 @@
 #   wasm   Debian's emscripten; the core tests under node, and the command
 #          line's invocation tests running the WebAssembly tirvalo-cli under
 #          node (built without gettext: its catalogue is compiled in)
+#   windows Debian's mingw-w64: a static tirvalo-cli.exe on the software
+#          extended type; the command line's invocation tests run it under
+#          wine and compare every output byte and exit code with this
+#          machine's program, and the core's texts from a thread of its own
+#          (tools/cross/windows.sh)
 # Installs what it needs from Debian; googletest is built from its sources
-# for each target. Usage: tools/cross.sh [soft] [arm64] [wasm] (all three
-# when none is named).
+# for each target. Usage: tools/cross.sh [soft] [arm64] [wasm] [windows] (all
+# four when none is named).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="$(nproc)"
 [ "$jobs" -gt 2 ] && jobs=2
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(soft arm64 wasm)
+[ ${#stages[@]} -eq 0 ] && stages=(soft arm64 wasm windows)
 
-packages=(g++ cmake make libgtest-dev googletest nlohmann-json3-dev libcli11-dev
-  g++-aarch64-linux-gnu qemu-user emscripten nodejs)
+packages=(g++ cmake make libgtest-dev googletest nlohmann-json3-dev libcli11-dev libfmt-dev
+  g++-aarch64-linux-gnu qemu-user emscripten nodejs g++-mingw-w64-x86-64-posix wine wine64 zip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -117,6 +122,18 @@ exec node '$root/build-wasm/cli/tirvalo-cli.js' "\$@"
 EOF
       chmod +x build-wasm/tirvalo-cli-node
       invocations_against "$root/build-wasm/tirvalo-cli-node"
+      ;;
+    windows | windows-exe)
+      echo "-- Windows under wine"
+      toolchain="$root/tools/cross/x86_64-w64-mingw32.cmake"
+      googletest_flags=()
+      prefix="$(target_prefix windows env CMAKE_TOOLCHAIN_FILE="$toolchain")"
+      cmake -S . -B build-windows "${core_flags[@]}" -DTIRVALO_SOFT_EXTENDED=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_CXX_FLAGS="-isystem $prefix/include" \
+        >/dev/null
+      cmake --build build-windows -j"$jobs" --target tirvalo-cli thread_texts >/dev/null
+      # windows-exe: only the program, for tools/package.sh.
+      if [ "$stage" = windows ]; then jobs="$jobs" bash tools/cross/windows.sh; fi
       ;;
     *)
       echo "unknown stage: $stage" >&2

@@ -40,6 +40,35 @@ test -s "$cli_root/usr/share/man/man1/tirvalo-cli.1.gz" || test -s "$cli_root/us
 "$cli_root/usr/bin/tirvalo-cli" 4МГц 1000мкс 250мкс | grep -q "^Байт 2: 11111001 249 F9$"
 echo "tirvalo-cli from its package: 4МГц 1000мкс 250мкс gives 249 F9"
 
+# The command line for Windows: the .exe, a plain-text README with the help
+# (units and exit codes) in both languages, and the licence where the
+# project has a licence file.
+bash tools/cross.sh windows-exe >/dev/null
+version=$(build/cli/tirvalo-cli --version | sed 's/^tirvalo-cli //')
+name="tirvalo-cli_${version}_windows_x86_64"
+zip_root=$(mktemp -d)
+trap 'rm -rf "$root" "$cli_root" "$zip_root"' EXIT
+mkdir "$zip_root/$name"
+cp build-windows/cli/tirvalo-cli.exe "$zip_root/$name/"
+{
+  cat cli/platform/README.windows.txt
+  printf '\n\n'
+  LOCPATH="$PWD/build/locales" LANGUAGE= LC_ALL=ru_RU.UTF-8 build/cli/tirvalo-cli --help
+  printf '\n\n'
+  LANGUAGE= LC_ALL=C.UTF-8 build/cli/tirvalo-cli --help
+} | sed 's/$/\r/' >"$zip_root/$name/README.txt"
+licence=$(git ls-files | grep -i -E '^(licen[cs]e|copying)(\.[a-z]+)?$' | head -n1 || true)
+if [ -n "$licence" ]; then
+  cp "$licence" "$zip_root/$name/"
+else
+  echo "no licence file in the project: the Windows zip has none"
+fi
+rm -f "build/$name.zip"
+(cd "$zip_root" && zip -q -r -X "$OLDPWD/build/$name.zip" "$name")
+unzip -l "build/$name.zip"
+grep -q 'Коды выхода:' "$zip_root/$name/README.txt"
+grep -q 'Exit codes:' "$zip_root/$name/README.txt"
+
 # Start it the way a launcher does: the Exec line, the binary on PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 # A real X window, whatever platform the tests chose.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and window
 # tests, the browser page in chromium, the core and command line on other
-# machines (tools/cross.sh), the same again under AddressSanitizer and
-# UndefinedBehaviorSanitizer,
-# each fuzz target for FUZZ_SECONDS (60 unless set), and the Debian package.
+# machines (tools/cross.sh: arm64, WebAssembly, Windows), the same again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target for
+# FUZZ_SECONDS (60 unless set), and the Debian package and the Windows zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
@@ -22,7 +22,7 @@ bash tools/web_test.sh
 echo "== reading the window over AT-SPI"
 bash tools/atspi_read.sh build/app/tirvalo --check
 
-echo "== other machines: the software extended type here, arm64 under qemu, WebAssembly under node"
+echo "== other machines: the software extended type here, arm64 under qemu, WebAssembly under node, Windows under wine"
 bash tools/cross.sh
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"

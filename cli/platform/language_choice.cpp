@@ -1,5 +1,7 @@
 #include "language_choice.h"
 
+#include <initializer_list>
+
 namespace tirvalo::cli {
 
 std::vector<std::string> ChosenLanguages(const LocaleVariables& v, const std::string& system) {

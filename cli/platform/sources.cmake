@@ -15,6 +15,12 @@ else()
       decimal_symbol_c_locale.cpp standard_streams_posix.cpp)
 endif()
 list(TRANSFORM tirvalo_platform PREPEND platform/)
+# What the program itself takes beside the library.
+set(tirvalo_program_platform)
+if(WIN32)
+  enable_language(RC)
+  set(tirvalo_program_platform platform/utf8_manifest.rc)
+endif()
 
 # The Russian catalogue as bytes in the program, for the builtin catalogue
 # (and its tests, wherever gettext serves the program).
@@ -25,4 +31,4 @@ add_custom_command(OUTPUT ${tirvalo_catalogue_data}
   COMMAND ${CMAKE_COMMAND} -DMO=${CMAKE_CURRENT_BINARY_DIR}/ru.mo -DOUT=${tirvalo_catalogue_data}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/platform/embed_catalogue.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/po/ru.po platform/embed_catalogue.cmake VERBATIM)
-list(APPEND tirvalo_platform platform/mo_catalogue.cpp platform/language_choice.cpp ${tirvalo_catalogue_data})
+list(APPEND tirvalo_platform platform/mo_catalogue.cpp platform/language_choice.cpp platform/open_file.cpp ${tirvalo_catalogue_data})

@@ -35,22 +35,35 @@ std::string Slurp(const std::string& path) {
 // Runs the program with a shell-quoted argument list and optional input.
 // `output` replaces standard output's file ("/dev/full", "&-" to close it);
 // `locale` is the LC_ALL the program runs under.
-Outcome Invoke(const std::string& args, const std::string& input = "", const std::string& output = "",
-               const std::string& locale = "C") {
+Outcome Run(const std::string& program, const std::string& args, const std::string& input, const std::string& output,
+            const std::string& locale) {
     // Names of this process's own: ctest runs the cases side by side.
     static int count = 0;
     const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++count);
     const std::string in = stem + "_in", out = stem + "_out", err = stem + "_err";
     std::ofstream(in) << input;
-    // Another build's program in place of this one's: arm64 under qemu, say.
-    const char* program = std::getenv("TIRVALO_CLI_UNDER_TEST");
-    const std::string command = "LOCPATH='" TIRVALO_TEST_LOCALES "' LANGUAGE= LC_ALL=" + locale + " '" +
-                                (program ? program : TIRVALO_CLI) + "' " + args + " <'" + in + "' >" +
-                                (output.empty() ? "'" + out + "'" : output) + " 2>'" + err + "'";
+    const std::string command = "LOCPATH='" TIRVALO_TEST_LOCALES "' LANGUAGE= LC_ALL=" + locale + " '" + program +
+                                "' " + args + " <'" + in + "' >" + (output.empty() ? "'" + out + "'" : output) +
+                                " 2>'" + err + "'";
     const int status = std::system(command.c_str());
     Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());
     return result;
+}
+
+// Another build's program in place of this one's (arm64 under qemu, say);
+// with TIRVALO_CLI_SAME_BYTES set, it must also give this one's bytes.
+Outcome Invoke(const std::string& args, const std::string& input = "", const std::string& output = "",
+               const std::string& locale = "C") {
+    const char* program = std::getenv("TIRVALO_CLI_UNDER_TEST");
+    const Outcome r = Run(program ? program : TIRVALO_CLI, args, input, output, locale);
+    if (program && std::getenv("TIRVALO_CLI_SAME_BYTES")) {
+        const Outcome here = Run(TIRVALO_CLI, args, input, output, locale);
+        EXPECT_EQ(r.out, here.out) << args << " under " << locale;
+        EXPECT_EQ(r.err, here.err) << args << " under " << locale;
+        EXPECT_EQ(r.code, here.code) << args << " under " << locale;
+    }
+    return r;
 }
 
 const char* kOverview =
