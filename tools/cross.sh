@@ -112,7 +112,7 @@ EOF
       # which node refuses for a path.
       "${emscripten[@]}" cmake -S . -B build-wasm "${core_flags[@]}" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-isystem $prefix/include -fexceptions" \
+        -DCMAKE_CXX_FLAGS="-isystem $prefix/include -fexceptions" \
         -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1" >/dev/null
       cmake --build build-wasm -j"$jobs" --target "${cross_targets[@]}" >/dev/null
       node build-wasm/tests/core_tests.js --gtest_brief=1
