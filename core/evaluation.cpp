@@ -193,7 +193,7 @@ Evaluation EvaluateTexts(const CaseTexts& texts) {
         return e;
     }
     const FieldTexts fields{r.Clock.NumberText, r.Period.NumberText, r.Duration.NumberText,
-                            *r.Clock.Of,       *r.Period.Of,       *r.Duration.Of};
+                            *r.Clock.Of,        *r.Period.Of,        *r.Duration.Of};
     try {
         if (auto stop = RunWindowOrder(fields, ReadEitherSeparator, e.Input)) {
             e.Outcome = std::move(*stop);

@@ -1,6 +1,5 @@
 #include "window_order.h"
 
-
 namespace tirvalo {
 
 std::optional<ErrorReport> RunWindowOrder(const FieldTexts& t, const NumberReader& read, CaseInput& input) {

@@ -6,8 +6,8 @@
 #include "number_text.h"
 #include "tform1.h"
 #include "timer_settings.h"
-#include "window_order.h"
 #include "toolkit/message_box.h"
+#include "window_order.h"
 
 using namespace tirvalo;
 
@@ -32,15 +32,13 @@ struct ByteTexts {
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-    const FieldTexts fields{Edit10->text().toStdString(),
-                            Edit11->text().toStdString(),
-                            Edit12->text().toStdString(),
-                            UnitOf(Fields::Frequency(ComboBox1)),
-                            UnitOf(Fields::Time(ComboBox2)),
-                            UnitOf(Fields::Time(ComboBox3))};
+    const FieldTexts fields{Edit10->text().toStdString(),    Edit11->text().toStdString(),
+                            Edit12->text().toStdString(),    UnitOf(Fields::Frequency(ComboBox1)),
+                            UnitOf(Fields::Time(ComboBox2)), UnitOf(Fields::Time(ComboBox3))};
     CaseInput in{0, 0, 0};
     // A field that is no number throws: the application's error report.
-    if (const auto stop = RunWindowOrder(fields, [](const std::string& text) { return ParseNumber(text); }, in)) {
+    if (const auto stop = RunWindowOrder(
+            fields, [](const std::string& text) { return ParseNumber(text); }, in)) {
         if (stop->Kind == ErrorKind::EmptyClock)
             MessageBox::Show(QStringLiteral("Тактовую частоту введи!"), QStringLiteral("Error"));
         else

@@ -113,7 +113,8 @@ TEST(TirvaloCli, Invocations) {
         {"4mhz 1000USEC 250Us", "", kOverview, "", 0},
         {"4 MHZ 1 MS 0.25 msec", "", kOverview, "", 0},
         {"4000 KHz 0.001 sec 250 us", "", kOverview, "", 0},
-        {"--json 1,,5МГц 1мс 1zz", "", "{\"error\":{\"kind\":\"UnknownUnit\"", "tirvalo-cli: '1zz': unknown unit 'zz'", 2},
+        {"--json 1,,5МГц 1мс 1zz", "", "{\"error\":{\"kind\":\"UnknownUnit\"", "tirvalo-cli: '1zz': unknown unit 'zz'",
+         2},
         {"4 1000мкс 250мкс", "", "", "tirvalo-cli: '4': no unit; accepted units: ", 2},
         // A word with a letter first is a quantity of its own once the one
         // before has its unit.
@@ -467,24 +468,16 @@ TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
     const struct {
         const char *clock, *period, *duration, *kind;
     } cases[] = {
-        {"1,,5МГц", "1мс", "1zz", "UnknownUnit"},
-        {"4", "1000мкс", "250мкс", "MissingUnit"},
-        {"4МГц", "1000мкс", "250", "MissingUnit"},
-        {"4мс", "1мс", "1мс", "WrongUnitKind"},
-        {"4МГц", "1мс", "1кГц", "WrongUnitKind"},
-        {"1,,5МГц", "1мс", "1мс", "ConvertError"},
-        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError"},
-        {"4МГц", "1мс", "x мкс", "ConvertError"},
-        {"4МГц", "1e400мкс", "1мкс", "OverflowError"},
-        {"0МГц", "1e400мкс", "1мкс", "ZeroClock"},
-        {"МГц", "1мс", "1мкс", "EmptyClock"},
-        {"4МГц", "-1мс", "1мкс", "NegativeValue"},
-        {"16384Гц", "1с", "0,5с", "PeriodTooLong"},
-        {"4МГц", "1мс", "2мс", "DurationTooLong"},
+        {"1,,5МГц", "1мс", "1zz", "UnknownUnit"},       {"4", "1000мкс", "250мкс", "MissingUnit"},
+        {"4МГц", "1000мкс", "250", "MissingUnit"},      {"4мс", "1мс", "1мс", "WrongUnitKind"},
+        {"4МГц", "1мс", "1кГц", "WrongUnitKind"},       {"1,,5МГц", "1мс", "1мс", "ConvertError"},
+        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError"}, {"4МГц", "1мс", "x мкс", "ConvertError"},
+        {"4МГц", "1e400мкс", "1мкс", "OverflowError"},  {"0МГц", "1e400мкс", "1мкс", "ZeroClock"},
+        {"МГц", "1мс", "1мкс", "EmptyClock"},           {"4МГц", "-1мс", "1мкс", "NegativeValue"},
+        {"16384Гц", "1с", "0,5с", "PeriodTooLong"},     {"4МГц", "1мс", "2мс", "DurationTooLong"},
     };
     for (const auto& c : cases) {
-        const std::string texts =
-            std::string("'") + c.clock + "' '" + c.period + "' '" + c.duration + "'";
+        const std::string texts = std::string("'") + c.clock + "' '" + c.period + "' '" + c.duration + "'";
         SCOPED_TRACE(texts);
         const std::string line = std::string(c.clock) + "; " + c.period + "; " + c.duration + "\n";
         const struct {

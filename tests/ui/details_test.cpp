@@ -19,8 +19,8 @@
 #include "achieved_timing.h"
 #include "details/details_window.h"
 #include "form_fixture.h"
-#include "save_dialog.h"
 #include "planning/planning_window.h"
+#include "save_dialog.h"
 
 class DetailsTest : public QObject {
     Q_OBJECT

@@ -3,15 +3,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QSplitter>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -23,11 +23,11 @@
 #include "clock_list.h"
 #include "crystal_search.h"
 #include "form_fixture.h"
-#include "save_dialog.h"
 #include "planning/planning_window.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
 #include "planning/sweep_model.h"
+#include "save_dialog.h"
 #include "sweep.h"
 #include "tolerance.h"
 #include "units.h"
@@ -243,9 +243,9 @@ private slots:
         QTest::addColumn<double>("start");       // the sweep's, once a step is typed
         QTest::addColumn<double>("stop");
         QTest::newRow("0,2..5 мс") << QStringList{"0,2", "5", "0,01", "1"} << QStringList{"200", "5000", "Гц"} << 200.0
-                                  << 5000.0;
+                                   << 5000.0;
         QTest::newRow("1..2 мкс") << QStringList{"1", "2", "0,1", "0"} << QStringList{"500", "1000", "кГц"} << 500e3
-                                 << 1e6;
+                                  << 1e6;
         QTest::newRow("not a number") << QStringList{"x", "2", "0,1", "0"} << QStringList{"", "", "МГц"} << 0.0 << 0.0;
     }
     void switchingWhatIsSweptConvertsTheRange() {
@@ -305,7 +305,8 @@ private slots:
         QTest::addColumn<bool>("svg");
         QTest::newRow("png named .svg") << false << "plot.svg" << QString() << "plot.svg.png" << false;
         QTest::newRow("png, no extension") << false << "plot" << QString() << "plot.png" << false;
-        QTest::newRow("svg picked from the png button") << false << "plot" << "SVG (*.svg)"
+        QTest::newRow("svg picked from the png button") << false << "plot"
+                                                        << "SVG (*.svg)"
                                                         << "plot.svg" << true;
         QTest::newRow("svg named .png") << true << "plot.png" << QString() << "plot.png.svg" << true;
     }
@@ -394,8 +395,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("tab");
-        QTest::newRow("the README's tolerance") << "ppmEdit" << "50" << 2;
-        QTest::newRow("the README's measurement") << "measuredEdit" << "1002" << 2;
+        QTest::newRow("the README's tolerance") << "ppmEdit"
+                                                << "50" << 2;
+        QTest::newRow("the README's measurement") << "measuredEdit"
+                                                  << "1002" << 2;
         QTest::newRow("100000 digits as the clock") << "clockEdit" << QString(100000, '7') << 0;
         QTest::newRow("100000 digits as the sweep's start") << "fromEdit" << QString(100000, '7') << 0;
         QTest::newRow("100000 digits as a new clock") << "newClockEdit" << QString(100000, '7') << 1;
@@ -436,8 +439,9 @@ private slots:
         p->resize(1366, 706);  // the screen less a panel and the title bar
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QApplication::processEvents();
-        QVERIFY2(p->minimumSizeHint().width() <= 1366 && p->minimumSizeHint().height() <= 706,
-                 qPrintable(QStringLiteral("%1x%2").arg(p->minimumSizeHint().width()).arg(p->minimumSizeHint().height())));
+        QVERIFY2(
+            p->minimumSizeHint().width() <= 1366 && p->minimumSizeHint().height() <= 706,
+            qPrintable(QStringLiteral("%1x%2").arg(p->minimumSizeHint().width()).arg(p->minimumSizeHint().height())));
         const auto rowsShown = [p] { return p->sweepTable->viewport()->height() / p->sweepTable->rowHeight(0); };
         QSplitterHandle* handle = p->sweepSplitter->handle(1);
         const int before = rowsShown();
@@ -699,9 +703,11 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("header");  // its start
         QTest::addColumn<QString>("wanted");  // row 1's wanted value as written
-        QTest::newRow("for tables") << QString::fromUtf8("CSV для таблиц (*.csv)") << "row;wanted;" << "0,00025";
+        QTest::newRow("for tables") << QString::fromUtf8("CSV для таблиц (*.csv)") << "row;wanted;"
+                                    << "0,00025";
         QTest::newRow("for programs") << QString::fromUtf8("CSV для программ, как tirvalo-cli --csv (*.csv)")
-                                      << "row,wanted," << "0.00025";
+                                      << "row,wanted,"
+                                      << "0.00025";
     }
     void theCsvDialogOffersBothStyles() {
         QFETCH(QString, filter);
@@ -863,7 +869,8 @@ private slots:
         for (const QString& value : values)
             QVERIFY2(flowing.contains(unspaced(value)), qPrintable(value + "\n" + flowing));
         // No number with a fraction stands without a unit, a percent or a ratio's name.
-        const QRegularExpression bare(QString::fromUtf8("-?\\d+,\\d{4,}+(?![ \\x{00A0}]?(мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm))"));
+        const QRegularExpression bare(
+            QString::fromUtf8("-?\\d+,\\d{4,}+(?![ \\x{00A0}]?(мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm))"));
         const QString layout = pdfText({"-layout"});
         for (const QString& line : layout.split('\n'))
             if (!line.contains(QString::fromUtf8("Скважность")))
@@ -1012,8 +1019,9 @@ private slots:
         QVERIFY2(row > 4801 * 4 / 10 && row < 4801 * 6 / 10, qPrintable(QString::number(row)));
         const SweepRow core = p->sweepModel()->sweep()->Row(std::uint64_t(row));
         const QString readout = p->sweepPlot->toolTip();
-        QVERIFY2(readout.startsWith(QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, row, SweepModel::Wanted))),
-                 qPrintable(readout));
+        QVERIFY2(
+            readout.startsWith(QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, row, SweepModel::Wanted))),
+            qPrintable(readout));
         if (const CaseResult* r = core.Case.Result())
             QVERIFY2(readout.contains(QString::fromStdString(BytesAsHex(r->Nearest.Bytes))), qPrintable(readout));
     }

@@ -76,7 +76,8 @@ void PlanningWindow::addClock() {
     if (const auto* list = std::get_if<std::vector<ClockEntry>>(&kept))
         for (const ClockEntry& c : *list)
             if (c.Hz == hz)
-                return refuse(QStringLiteral("%1 уже в списке (строка «%2»).").arg(line, QString::fromStdString(c.Text)));
+                return refuse(
+                    QStringLiteral("%1 уже в списке (строка «%2»).").arg(line, QString::fromStdString(c.Text)));
     clockListMessage->clear();
     newClockEdit->setAccessibleDescription(QString());
     newClockEdit->clear();

@@ -83,14 +83,17 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
             if (c.hasDuration) low = std::min(low, c.durationLow), high = std::max(high, c.durationHigh);
         }
     if (high - low <= 0) high = low + 1;  // all exact: a flat line at zero, mid-height
-    const auto percent = [](double v) { return QString::fromStdString(tirvalo::FormatRough(v)) + QStringLiteral(" %"); };
+    const auto percent = [](double v) {
+        return QString::fromStdString(tirvalo::FormatRough(v)) + QStringLiteral(" %");
+    };
     const std::vector<double> yTicks = RoundTicks(low, high, 4);
     qreal labelWidth = 0;
     for (double v : yTicks) labelWidth = std::max(labelWidth, metrics.horizontalAdvance(percent(v)));
     const qreal left = area.left() + labelWidth + 8;
     // Title and legend on the first line, the prescaler labels on the second,
     // above the data they mark.
-    const QRectF plot(QPointF(left, area.top() + 2 * line + 6), QPointF(area.right() - 10, area.bottom() - 2 * line - 6));
+    const QRectF plot(QPointF(left, area.top() + 2 * line + 6),
+                      QPointF(area.right() - 10, area.bottom() - 2 * line - 6));
     if (plot.width() <= 0 || plot.height() <= 0) {
         p.restore();
         return;
@@ -101,8 +104,7 @@ void DeviationPlot::render(QPainter& p, const QRectF& area) const {
     const auto yOf = [&](double deviation) { return plot.bottom() - (deviation - low) / (high - low) * plot.height(); };
 
     p.setPen(Qt::black);
-    p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignHCenter,
-               QStringLiteral("Отклонения, %"));
+    p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignHCenter, QStringLiteral("Отклонения, %"));
     // The legend: the two series and the refusals, right of the title.
     {
         const QString series[] = {QStringLiteral("отклонение периода"), QStringLiteral("отклонение длительности")};

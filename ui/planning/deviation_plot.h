@@ -9,9 +9,9 @@
 #include <vector>
 
 struct PlotColumn {
-    double wanted;          // the first wanted value of the column
-    double low, high;       // relative deviation, least and largest, in %
-    bool hasBytes = false;  // false: every sampled row was refused
+    double wanted;                             // the first wanted value of the column
+    double low, high;                          // relative deviation, least and largest, in %
+    bool hasBytes = false;                     // false: every sampled row was refused
     double durationLow = 0, durationHigh = 0;  // the same for the duration
     bool hasDuration = false;                  // false: no relative duration deviation
 };

@@ -19,8 +19,7 @@ namespace {
 
 // A number and its unit stay on one line: the space between them does not break.
 QString Glued(const QString& text) {
-    static const QRegularExpression unit(
-        QString::fromUtf8("(\\d) (мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm)(?=$|[\\s,.;:)])"));
+    static const QRegularExpression unit(QString::fromUtf8("(\\d) (мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm)(?=$|[\\s,.;:)])"));
     QString glued = text;
     return glued.replace(unit, QStringLiteral("\\1\u00A0\\2"));
 }
@@ -54,8 +53,7 @@ public:
             boxes << box;
             h = std::max(h, p_.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i])).height());
         }
-        for (int i = 0; i < boxes.size(); ++i)
-            p_.drawText(boxes[i], Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i]));
+        for (int i = 0; i < boxes.size(); ++i) p_.drawText(boxes[i], Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i]));
         y_ += h + 1;
         p_.setFont(font(10, false));
     }
@@ -68,7 +66,8 @@ public:
         for (const QStringList& row : rows)
             for (int i = 0; i < row.size(); ++i) {
                 if (widths.size() <= i) widths << 0;
-                widths[i] = std::max(widths[i], std::max(bold.horizontalAdvance(row[i]), plain.horizontalAdvance(row[i])) + 12);
+                widths[i] =
+                    std::max(widths[i], std::max(bold.horizontalAdvance(row[i]), plain.horizontalAdvance(row[i])) + 12);
             }
         QList<qreal> at;
         qreal x = 0;

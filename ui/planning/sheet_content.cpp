@@ -54,8 +54,9 @@ SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringLis
     for (int b = 0; b < 3; ++b)
         s.bytes << QStringList{QStringLiteral("Байт %1").arg(b + 1), Q(FormatBinary8(c.Bytes[b])),
                                Q(FormatDecimal(c.Bytes[b])), Q(FormatHex(c.Bytes[b]))};
-    s.bitFields << Q(ControlByteText(c.Bytes[0])) + QLatin1Char('.')
-                << QStringLiteral("Счёт периода N = %1, счёт длительности W = %2.").arg(c.Count.Period).arg(c.Count.Duration);
+    s.bitFields
+        << Q(ControlByteText(c.Bytes[0])) + QLatin1Char('.')
+        << QStringLiteral("Счёт периода N = %1, счёт длительности W = %2.").arg(c.Count.Period).arg(c.Count.Duration);
     // The details window's order: period, frequency, duration, duty ratio.
     s.timing << QStringList{QStringLiteral("Период"), RowTexts::Time(r.Wanted.Period),
                             RowTexts::Time(c.Achieved.Period), TimeDeviation(c.Shown.Period)};

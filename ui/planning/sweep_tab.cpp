@@ -324,7 +324,8 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
                             refused.isEmpty() ? QStringLiteral("нет") : refused.join(QStringLiteral(", ")));
     sweepSummary->setText(text);
     {
-        const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
+        const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency,
+                        sweepUnit->currentIndex()};
         sweepPlot->setAxisUnit(static_cast<double>(UnitFactor(unit)), sweepUnit->currentText());
     }
     sweepPlot->setSweep(
@@ -346,8 +347,8 @@ void PlanningWindow::plotPointed(double fraction) {
                        .arg(sweepModel_->wantedText(row.Wanted), sweepUnit->currentText());
     if (const CaseResult* r = row.Case.Result())
         text += QStringLiteral(", байты %1, отклонение периода %2, длительности %3")
-                    .arg(QString::fromStdString(BytesAsHex(r->Nearest.Bytes)), RowTexts::Percent(r->Nearest.Shown.Period),
-                         RowTexts::Percent(r->Nearest.Shown.Duration));
+                    .arg(QString::fromStdString(BytesAsHex(r->Nearest.Bytes)),
+                         RowTexts::Percent(r->Nearest.Shown.Period), RowTexts::Percent(r->Nearest.Shown.Duration));
     else
         text += QStringLiteral(", ") + RowTexts::Mark(row);
     sweepPlot->setToolTip(text);
