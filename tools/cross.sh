@@ -116,8 +116,12 @@ EOF
         -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1" >/dev/null
       cmake --build build-wasm -j"$jobs" --target "${cross_targets[@]}" >/dev/null
       node build-wasm/tests/core_tests.js --gtest_brief=1
+      # node puts a writable /dev/null in place of a closed standard
+      # output, which would hide a failed write: hold it on a read-only one,
+      # as the native program does itself.
       cat >build-wasm/tirvalo-cli-node <<EOF
 #!/bin/sh
+if ! { : >&1; } 2>/dev/null; then exec node '$root/build-wasm/cli/tirvalo-cli.js' "\$@" 1</dev/null; fi
 exec node '$root/build-wasm/cli/tirvalo-cli.js' "\$@"
 EOF
       chmod +x build-wasm/tirvalo-cli-node

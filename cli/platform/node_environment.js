@@ -3,7 +3,7 @@
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   if (typeof process === 'undefined' || !process.env) return;
-  ['LANG', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES'].forEach(function (name) {
+  ['LANG', 'LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LC_NUMERIC'].forEach(function (name) {
     if (process.env[name] !== undefined) ENV[name] = process.env[name];
   });
 });

@@ -12,7 +12,7 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT TIRVALO_CLI_PORTABLE)
       standard_streams_posix.cpp)
 else()
   set(tirvalo_platform catalogue_builtin.cpp user_language_none.cpp program_path_none.cpp system_error_table.cpp
-      decimal_symbol_c_locale.cpp standard_streams_posix.cpp)
+      decimal_symbol_locale_name.cpp standard_streams_posix.cpp)
 endif()
 list(TRANSFORM tirvalo_platform PREPEND platform/)
 # What the program itself takes beside the library.
@@ -31,4 +31,4 @@ add_custom_command(OUTPUT ${tirvalo_catalogue_data}
   COMMAND ${CMAKE_COMMAND} -DMO=${CMAKE_CURRENT_BINARY_DIR}/ru.mo -DOUT=${tirvalo_catalogue_data}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/platform/embed_catalogue.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/po/ru.po platform/embed_catalogue.cmake VERBATIM)
-list(APPEND tirvalo_platform platform/mo_catalogue.cpp platform/language_choice.cpp platform/open_file.cpp ${tirvalo_catalogue_data})
+list(APPEND tirvalo_platform platform/mo_catalogue.cpp platform/language_choice.cpp platform/locale_decimal.cpp platform/open_file.cpp ${tirvalo_catalogue_data})

@@ -9,6 +9,7 @@
 
 #include "platform/builtin_catalogue.h"
 #include "platform/language_choice.h"
+#include "platform/locale_decimal.h"
 #include "platform/mo_catalogue.h"
 
 using tirvalo::cli::ChosenLanguages;
@@ -158,4 +159,28 @@ TEST(LanguageChoice, Russian) {
         EXPECT_TRUE(IsRussian(yes)) << yes;
     for (const char* no : {"", "r", "rus", "run_RU", "en_US.UTF-8", "C.UTF-8", "uk_UA"})
         EXPECT_FALSE(IsRussian(no)) << no;
+}
+
+TEST(LocaleDecimal, ByTheLocalesLanguage) {
+    const struct {
+        const char* name;
+        const char* symbol;
+    } cases[] = {
+        {"ru_RU.UTF-8", ","}, {"ru", ","},          {"de_DE@euro", ","},
+        {"uk_UA.UTF-8", ","}, {"en_US.UTF-8", "."}, {"C", "."},
+        {"C.UTF-8", "."},     {"POSIX", "."},       {"", "."},
+        {"rus", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tirvalo::cli::DecimalSymbolOfLocale(c.name), c.symbol);
+    }
+}
+
+TEST(LocaleDecimal, TheVariableThatDecides) {
+    using tirvalo::cli::NumericLocale;
+    EXPECT_EQ(NumericLocale({"ru_RU.UTF-8", "en_US", "en_US"}), "ru_RU.UTF-8");
+    EXPECT_EQ(NumericLocale({nullptr, "ru_RU", "en_US"}), "ru_RU");
+    EXPECT_EQ(NumericLocale({"", "", "de_DE"}), "de_DE");
+    EXPECT_EQ(NumericLocale({nullptr, nullptr, nullptr}), "C");
 }
