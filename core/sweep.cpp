@@ -1,8 +1,10 @@
 #include "sweep.h"
 
-#include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include "errors.h"
 #include "extended.h"
@@ -40,11 +42,24 @@ std::variant<double, ErrorReport> BaseValueOf(const QuantityParts& parts) {
     }
 }
 
-// The shortest decimal text that reads back as v.
+// The shortest decimal text that reads back as v ("0.00025", "1e-06"), in
+// the classic locale whatever the program's (a window sets the user's).
+// Not std::to_chars: WebAssembly's library has none for doubles.
 std::string ShortestText(double v) {
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, r.ptr);
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    std::string text;
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::setprecision(digits) << v;
+        text = out.str();
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        double back = 0;
+        if (in >> back && back == v) break;
+    }
+    return text;
 }
 
 // The first k in [lo, hi) with pred(k), pred being false then true; hi if none.

@@ -224,3 +224,21 @@ TEST(Sweep, AMillionRowsAnyRowAlone) {
         EXPECT_EQ(row.Wanted, sweep.WantedAt(k));
     }
 }
+
+// A sweep made from numbers starts from the shortest texts that read back
+// as them, under any locale the program runs in.
+TEST(Sweep, FromNumbersTheShortestTexts) {
+    const struct {
+        double start;
+        const char* text;
+    } cases[] = {
+        {0.00025, "0.00025 с"},    {1e-6, "0.000001 с"}, {0.001, "0.001 с"}, {0.1 + 0.2, "0.30000000000000004 с"},
+        {2.5e-4 * 3, "0.00075 с"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Sweep sweep = Make(PeriodSweep(4e6, c.start, c.start * 2, c.start, 1e-6));
+        EXPECT_EQ(sweep.Row(0).WantedText, c.text);
+        EXPECT_EQ(sweep.Row(0).Case.Input.T, c.start);
+    }
+}
