@@ -14,8 +14,8 @@
 #include "details/calculation_record.h"
 #include "sweep.h"
 #include "tolerance.h"
-#include "unit_table.h"
 #include "ui_planning_window.h"
+#include "unit_table.h"
 
 class QStandardItemModel;
 template <typename T>
@@ -78,6 +78,8 @@ private:
     void toleranceChanged();
     QStringList toleranceLines() const;
     void calibrationChanged();
+    // The typed loaded bytes, or none with the fault at the fields.
+    std::optional<tirvalo::ControllerBytes> typedLoadedBytes();
 
     void sheetAsked(bool print);
 

@@ -19,8 +19,7 @@ namespace {
 
 // A number and its unit stay on one line: the space between them does not break.
 QString Glued(const QString& text) {
-    static const QRegularExpression unit(
-        QString::fromUtf8("(\\d) (мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm)(?=$|[\\s,.;:)])"));
+    static const QRegularExpression unit(QString::fromUtf8("(\\d) (мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm)(?=$|[\\s,.;:)])"));
     QString glued = text;
     return glued.replace(unit, QStringLiteral("\\1\u00A0\\2"));
 }
@@ -54,8 +53,7 @@ public:
             boxes << box;
             h = std::max(h, p_.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i])).height());
         }
-        for (int i = 0; i < boxes.size(); ++i)
-            p_.drawText(boxes[i], Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i]));
+        for (int i = 0; i < boxes.size(); ++i) p_.drawText(boxes[i], Qt::AlignLeft | Qt::TextWordWrap, Glued(texts[i]));
         y_ += h + 1;
         p_.setFont(font(10, false));
     }
@@ -68,7 +66,8 @@ public:
         for (const QStringList& row : rows)
             for (int i = 0; i < row.size(); ++i) {
                 if (widths.size() <= i) widths << 0;
-                widths[i] = std::max(widths[i], std::max(bold.horizontalAdvance(row[i]), plain.horizontalAdvance(row[i])) + 12);
+                widths[i] =
+                    std::max(widths[i], std::max(bold.horizontalAdvance(row[i]), plain.horizontalAdvance(row[i])) + 12);
             }
         QList<qreal> at;
         qreal x = 0;
@@ -113,6 +112,7 @@ bool PaintSheet(QPagedPaintDevice& device, const SheetContent& c) {
     for (const QString& s : c.inputs) col.line(s);
 
     col.heading(QStringLiteral("Данные для загрузки в контроллер: %1").arg(c.bytesHex));
+    for (const QString& s : c.calculated) col.line(s);
     // The main window's order: bin, dec, hex.
     const QStringList byteHeader = {QString(), QStringLiteral("bin"), QStringLiteral("dec"), QStringLiteral("hex")};
     const QList<qreal> byteColumns = col.stops(QList<QStringList>(c.bytes) << byteHeader);
@@ -127,11 +127,6 @@ bool PaintSheet(QPagedPaintDevice& device, const SheetContent& c) {
     col.cells(timingHeader, timingColumns, true);
     for (const QStringList& row : c.timing) col.cells(row, timingColumns);
 
-    col.heading(QStringLiteral("Ближайшие байты"));
-    if (c.nearest.isEmpty())
-        col.line(QStringLiteral("Рассчитанные байты уже ближайшие."));
-    else
-        for (const QString& s : c.nearest) col.line(s);
     if (!c.tolerance.isEmpty()) {
         col.heading(QStringLiteral("Допуск тактовой частоты"));
         for (const QString& s : c.tolerance) col.line(s);
