@@ -892,6 +892,15 @@ private slots:
                                      .arg(HexOf(band["bytes"]), HexOf(band["calculated"].toObject()["bytes"]))),
                  qPrintable(text));
         QVERIFY2(text.contains(RowTexts::Time(band["low"].toObject()["period"].toDouble())), qPrintable(text));
+        // The band's warnings go with it: a pulse longer than the period.
+        Retype(p->periodEdit, "100");
+        Retype(p->durationEdit, "200");
+        const QJsonObject warned = CliJson({"tolerance", "--json", "--ppm", "50", "4МГц", "100мкс", "200мкс"}).value(0);
+        const QJsonArray warnings = warned["low"].toObject()["warnings"].toArray();
+        QVERIFY(!warnings.isEmpty());
+        for (const QJsonValue& w : warnings)
+            QVERIFY2(p->toleranceResult->text().contains(w.toObject()["message"].toString()),
+                     qPrintable(p->toleranceResult->text()));
     }
 
     // The three candidates at the real clock and the advice, as the command
@@ -1011,6 +1020,11 @@ private slots:
              {"Данные для загрузки в контроллер: 24 F9 3E", "00100100", "11111001",
               "Главное окно («Рассчитать») даёт байты 24 F8 3E", "996 мкc", "±50 ppm", "Tirvalo " TIRVALO_VERSION})
             QVERIFY2(sheet.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + "\n" + sheet));
+        // Where the main window's bytes are the ones to load, no line names them.
+        Retype(p->periodEdit, "1000");
+        QVERIFY(p->sheet());
+        QVERIFY(p->sheet()->calculated.isEmpty());
+        QCOMPARE(p->sheet()->bytesHex, QString("24 F9 3E"));
         // A file that cannot be written is an error, not a silent success.
         QVERIFY(!SaveSheetPdf(*content, dir.filePath("no/such/folder/sheet.pdf"), &error));
         QVERIFY(!error.isEmpty());

@@ -112,10 +112,16 @@ QStringList PlanningWindow::toleranceLines() const {
     lines << Bound(QStringLiteral("длительность"), RowTexts::Time(high.Achieved.Duration),
                    RowTexts::Time(low.Achieved.Duration), RowTexts::Percent(high.Shown.Duration),
                    RowTexts::Percent(low.Shown.Duration));
-    for (const auto& [name, bound] : {std::pair{QStringLiteral("на нижней частоте"), &band_->Low},
-                                      std::pair{QStringLiteral("на верхней частоте"), &band_->High}})
-        for (Warning w : bound->At.Warnings)
-            lines << QStringLiteral("Внимание (%1): %2").arg(name, QString::fromUtf8(WarningMessage(w)));
+    // A warning both ends share is said once.
+    for (Warning w : low.Warnings) {
+        const bool both = std::find(high.Warnings.begin(), high.Warnings.end(), w) != high.Warnings.end();
+        lines << QStringLiteral("Внимание%1: %2")
+                     .arg(both ? QString() : QStringLiteral(" (на нижней частоте)"),
+                          QString::fromUtf8(WarningMessage(w)));
+    }
+    for (Warning w : high.Warnings)
+        if (std::find(low.Warnings.begin(), low.Warnings.end(), w) == low.Warnings.end())
+            lines << QStringLiteral("Внимание (на верхней частоте): ") + QString::fromUtf8(WarningMessage(w));
     return lines;
 }
 
