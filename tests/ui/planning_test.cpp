@@ -87,6 +87,17 @@ QString HexOf(const QJsonValue& bytes) {
     return parts.join(' ');
 }
 
+// The command line's text marks of a JSON "warnings".
+QString MarksOf(const QJsonValue& warnings) {
+    QStringList marks;
+    for (const QJsonValue& w : warnings.toArray())
+        for (Warning k : {Warning::NoPulse, Warning::DurationNotShorter, Warning::PeriodWraps, Warning::PeriodBeyondAStep,
+                          Warning::DurationBeyondAStep, Warning::NearestIsExact})
+            if (w.toObject()["kind"].toString() == QString::fromUtf8(WarningKind(k)))
+                marks << QString::fromUtf8(output::WarningMark(k));
+    return marks.join(", ");
+}
+
 QString Cell(const PlanningWindow* p, int row, int column) {
     return p->sweepModel()->index(row, column).data().toString();
 }
@@ -864,15 +875,8 @@ private slots:
             const QString calculated =
                 r.contains("calculated") ? HexOf(r["calculated"].toObject()["bytes"]) : QString();
             QCOMPARE(model->item(i, 5)->text(), calculated);
-            QStringList marks;
-            for (const QJsonValue& w : r["warnings"].toArray()) {
-                Warning kind{};
-                for (Warning k : {Warning::NoPulse, Warning::DurationNotShorter, Warning::PeriodWraps,
-                                  Warning::PeriodBeyondAStep, Warning::DurationBeyondAStep, Warning::NearestIsExact})
-                    if (w.toObject()["kind"].toString() == QString::fromUtf8(WarningKind(k))) kind = k;
-                marks << QString::fromUtf8(output::WarningMark(kind));
-            }
-            QCOMPARE(model->item(i, 10)->text(), marks.join(", "));
+            const QString marks = MarksOf(r["warnings"]);
+            QCOMPARE(model->item(i, 10)->text(), marks);
             differing += !calculated.isEmpty();
             marked += !marks.isEmpty();
         }
@@ -959,8 +963,16 @@ private slots:
                 .value(0);
         QCOMPARE(cli["advice"].toString(), advice);
         const QString text = p->calibrationResult->text();
-        for (const char* name : {"loaded", "nearest", "calculated"})
-            QVERIFY2(text.contains(HexOf(cli[name].toObject()["bytes"])), qPrintable(text));
+        // Each candidate's line: its bytes, and its warnings' marks.
+        for (const char* name : {"loaded", "nearest", "calculated"}) {
+            const QJsonObject candidate = cli[name].toObject();
+            const QString marks = MarksOf(candidate["warnings"]);
+            const QRegularExpression line(
+                QRegularExpression::escape(HexOf(candidate["bytes"])) + "[^\n]*" +
+                    (marks.isEmpty() ? QString("\\.$") : QRegularExpression::escape(" [" + marks + "]")),
+                QRegularExpression::MultilineOption);
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(text + "\n" + name + ": " + marks));
+        }
         const QString advised = HexOf(cli["bytes"]);
         QVERIFY2(text.contains(QString::fromUtf8("Исправленные байты: ") + advised), qPrintable(text));
         QCOMPARE(text.contains(QString::fromUtf8(kLoadedAlreadyNearest)), advice == "loaded");
