@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "byte_text.h"
 #include "byte_texts.h"
 #include "calibration.h"
 #include "case_texts.h"
@@ -18,6 +19,7 @@ namespace {
 struct CalibrateArgs {
     std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
     std::string measured, measuredDuration;
+    std::vector<std::string> loaded;  // B1 B2 B3, where given
     bool erase = false, write = false, json = false;
 };
 
@@ -26,6 +28,18 @@ void Timing(std::string& out, const BytesOutcome& o, const NumberStyle& style) {
            RoughTimeWithUnit(o.Shown.Period.Value, style) + ")\n";
     out += "Длительность: " + TimeWithUnit(o.Achieved.Duration, style) + " (отклонение " +
            RoughTimeWithUnit(o.Shown.Duration.Value, style) + ")\n";
+}
+
+// Read as decode reads its bytes: a bad one is a BadByte usage error.
+ControllerBytes LoadedBytesOf(const std::vector<std::string>& texts) {
+    if (texts.size() != 3) throw UsageError(Text(N_("--loaded needs three bytes")));
+    ControllerBytes bytes{};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto read = ParseByteText(texts[i], ByteBase::Decimal);
+        if (const auto* e = std::get_if<ErrorReport>(&read)) throw InputError(*e);
+        bytes[i] = std::get<std::uint8_t>(read);
+    }
+    return bytes;
 }
 
 int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
@@ -41,10 +55,13 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     in.WantedFrequency = g.Case.Input.WantedFrequency;
     in.Erase = a.erase;
     in.Write = a.write;
+    if (!a.loaded.empty()) in.LoadedBytes = LoadedBytesOf(a.loaded);
+    const ControllerBytes loadedBytes = in.LoadedBytes ? *in.LoadedBytes : loaded.Calculated.Bytes;
     Inputs inputs("calibrate", a.erase, a.write);
     inputs.Add("clock", g.Clock);
     inputs.Add("period", g.Period);
     inputs.Add("duration", g.Duration);
+    if (in.LoadedBytes) inputs.Add("loaded", a.loaded);
     if (!a.measured.empty()) {
         const auto read = ReadQuantity(a.measured);
         if (const auto* e = std::get_if<ErrorReport>(&read)) throw InputError(*e);
@@ -87,7 +104,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += '\n';
     } else {
         buffer += inputs.Line(true) + "\n";
-        buffer += "Загруженные байты: " + BytesAsHex(loaded.Calculated.Bytes) + "\n";
+        buffer += "Загруженные байты: " + BytesAsHex(loadedBytes) + "\n";
         buffer += "Реальная частота: " + FrequencyWithUnit(c.RealClock, style);
         if (c.ClockError.Relative)
             buffer += " (" + FormatRough(*c.ClockError.Relative * Extended(1000000), style) + " ppm)";
@@ -112,8 +129,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         if (advised) {
             const BytesOutcome& o = advised->At;
             buffer += "Предделитель: " + PrescalerText(o.Settings.Prescaler) + "\n";
-            buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) +
-                      (o.Bytes == loaded.Calculated.Bytes ? " (те же)" : "") + "\n";
+            buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) + (o.Bytes == loadedBytes ? " (те же)" : "") + "\n";
             if (*c.Advice == Candidate::Loaded) buffer += std::string(kLoadedAlreadyNearest) + "\n";
             for (Warning w : o.Warnings) buffer += std::string("Внимание: ") + WarningMessage(w) + "\n";
         }
@@ -131,16 +147,21 @@ Subcommand AddCalibrateCommand(CLI::App& program) {
     CLI::App* c = program.add_subcommand(
         "calibrate",
         Tr("the real clock from a measurement, and the bytes to load instead: the loaded bytes are those calculated "
-           "for CLOCK PERIOD DURATION, and the generator running them shows the measured period Tm (or frequency "
-           "fm) or duration Dm; the real clock is 4*P*(N+1)/Tm (4*P*(N+1)*fm, or W*P/Dm); the corrected bytes are "
-           "the calculation at the real clock for the wanted PERIOD and DURATION; exit code 1 when that is "
-           "refused"));
+           "for CLOCK PERIOD DURATION, or those given with --loaded, and the generator running them shows the "
+           "measured period Tm (or frequency fm) or duration Dm; the real clock is 4*P*(N+1)/Tm (4*P*(N+1)*fm, or "
+           "W*P/Dm); the advice is the best of the loaded bytes, the nearest and the calculated bytes at the real "
+           "clock for the wanted PERIOD and DURATION; exit code 1 when the calculation there is refused"));
     AddCommonFlags(*c, *flags);
     auto* m = c->add_option("--measured", args->measured, Tr("the measured period, or frequency (1002мкс, 998Гц)"))
                   ->type_name(Tr("QUANTITY"));
     c->add_option("--measured-duration", args->measuredDuration, Tr("the measured duration, instead"))
         ->type_name(Tr("QUANTITY"))
         ->excludes(m);
+    c->add_option("--loaded", args->loaded,
+                  Tr("the bytes loaded, instead of those calculated for CLOCK (decimal, or hex with 0x; their flags "
+                     "replace --erase and --write)"))
+        ->expected(3)
+        ->type_name(Tr("BYTE"));
     c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json) {
                 args->erase = flags->erase;

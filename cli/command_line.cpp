@@ -109,7 +109,9 @@ CLI::App* Describe(CLI::App& app, Options& o) {
     app.description(
         Tr("The three controller bytes of the pulse generator, as the Tirvalo window computes them.\n"
            "Quantities are a number and a unit, joined or apart: 4МГц, \"4 MHz\", 1000мкс, 1.5ms.\n"
-           "The second one may be a frequency instead of a period."));
+           "The second one may be a frequency f instead of a period: it means the period 1/f (formed once in "
+           "extended precision) and the wanted frequency is f as typed, everywhere but the window's «Рассчитать», "
+           "which reads its period field."));
     app.footer(Text(N_("Units: %1\n"
                        "Separator: comma or full stop.\n"
                        "Batch lines: CLOCK; PERIOD or FREQUENCY; DURATION[; erase][; write], one case a line,\n"

@@ -41,10 +41,10 @@ const char* RussianName(const std::string& name) {
     static const struct {
         const char *name, *russian;
     } kNames[] = {
-        {"clock", "частота"},         {"period", "период"},         {"frequency", "частота импульсов"},
-        {"duration", "длительность"}, {"duty", "скважность"},       {"clocks", "список частот"},
-        {"ppm", "допуск, ppm"},       {"measured", "измерено"},     {"measured_duration", "измеренная длительность"},
-        {"erase", "стереть EEPROM"},  {"write", "записать EEPROM"},
+        {"clock", "частота"},         {"period", "период"},        {"frequency", "частота импульсов"},
+        {"duration", "длительность"}, {"duty", "скважность"},      {"clocks", "список частот"},
+        {"ppm", "допуск, ppm"},       {"measured", "измерено"},    {"measured_duration", "измеренная длительность"},
+        {"loaded", "загружены"},      {"erase", "стереть EEPROM"}, {"write", "записать EEPROM"},
     };
     for (const auto& n : kNames)
         if (name == n.name) return n.russian;

@@ -143,6 +143,21 @@ TEST(PlanningCli, Invocations) {
         {"calibrate --measured 0мкс 4МГц 1000мкс 250мкс", "", "", "tirvalo-cli: ", 2},
         {"calibrate 4МГц 1000мкс 250мкс", "", "", "--measured", 2},
         {"calibrate --measured-duration 1мкс 4МГц 1000мкс 0мкс", "", "", "tirvalo-cli: ", 2},
+        // calibrate --loaded: the bytes in the device, read as decode reads them
+        {"calibrate --loaded 36 249 62 --measured 1002мкс 4МГц 1000мкс 250мкс", "",
+         "Загруженные байты уже ближайшие при этой частоте", "", 0},
+        {"calibrate --loaded 0x24 0xF8 0x3E --measured 996мкс 4МГц 1000мкс 250мкс", "", "Загруженные байты: 24 F8 3E\n",
+         "", 0},
+        {"calibrate --loaded 0x24 0xF8 0x3E --measured 996мкс 4МГц 1000мкс 250мкс", "",
+         "Исправленные байты: 24 F9 3E\n", "", 0},
+        {"calibrate --loaded 0x30 0 0 --measured 1000мс 4МГц 1000мкс 250мкс", "",
+         "Исправленные байты: 00 00 00\nВнимание: Длительность равна нулю", "", 0},
+        {"calibrate --loaded 256 0 0 --measured 1002мкс 4МГц 1000мкс 250мкс", "", "",
+         "tirvalo-cli: '256' is no byte: 0..255 or 0x00..0xFF", 2},
+        {"calibrate --loaded F9 0 0 --measured 1002мкс 4МГц 1000мкс 250мкс", "", "", "hex is written with 0x: 0xF9", 2},
+        {"calibrate --loaded 1 2 --measured 1002мкс 4МГц 1000мкс 250мкс", "", "", "--loaded", 2},
+        {"calibrate --json --loaded 0x100 0 0 --measured 1002мкс 4МГц 1000мкс 250мкс", "",
+         "{\"error\":{\"kind\":\"BadByte\"", "tirvalo-cli: ", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.args) + " <<< " + c.input);
@@ -347,6 +362,43 @@ TEST(PlanningCli, ToleranceAndCalibrationAsTheCoreHasThem) {
     EXPECT_EQ(c["bytes"], json::parse("[36, 249, 62]"));
     EXPECT_EQ(c["calculated"]["bytes"], json::parse("[20, 248, 62]"));
     EXPECT_EQ(c["input"]["measured"], "1002 мкс");
+}
+
+// --loaded: the candidates start from the bytes given, and the advice is the
+// core's for them.
+TEST(PlanningCli, CalibrationFromLoadedBytes) {
+    const struct {
+        const char* loaded;
+        tirvalo::ControllerBytes bytes;
+        const char* measured;
+        double measuredUs;
+        const char* advice;
+    } cases[] = {
+        {"36 249 62", {36, 249, 62}, "1002мкс", 1002, "loaded"},
+        {"0x24 0xF8 0x3E", {36, 248, 62}, "996мкс", 996, "nearest"},
+        {"0x24 0xF8 0x3E", {36, 248, 62}, "1010мкс", 1010, "nearest"},
+        {"20 248 62", {20, 248, 62}, "1002мкс", 1002, "loaded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loaded) + " " + c.measured);
+        tirvalo::CalibrationInput in;
+        in.LoadedBytes = c.bytes;
+        in.NominalClock = MHz(4);
+        in.T = Us(1000);
+        in.D = Us(250);
+        in.Value = Us(c.measuredUs);
+        const auto cal = std::get<tirvalo::Calibration>(tirvalo::Calibrate(in));
+        const json j = json::parse(Invoke(std::string("calibrate --json --loaded ") + c.loaded + " --measured " +
+                                          c.measured + " 4МГц 1000мкс 250мкс")
+                                       .out);
+        EXPECT_EQ(j["loaded"]["bytes"], Bytes(c.bytes));
+        EXPECT_EQ(j["advice"], c.advice);
+        EXPECT_EQ(j["advice"], tirvalo::CandidateName(*cal.Advice));
+        EXPECT_EQ(j["bytes"], Bytes(cal.Advised()->At.Bytes));
+        EXPECT_EQ(j["bytes"], j[j["advice"].get<std::string>()]["bytes"]);
+        ExpectSame(j["real_clock"], cal.RealClock, "real_clock");
+        EXPECT_EQ(j["input"]["loaded"].size(), 3u);
+    }
 }
 
 TEST(PlanningCli, NearestBesideTheCalculation) {

@@ -4,8 +4,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSplitter>
@@ -23,6 +27,7 @@
 #include "clock_list.h"
 #include "crystal_search.h"
 #include "form_fixture.h"
+#include "plan_writers.h"
 #include "planning/planning_window.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
@@ -61,6 +66,36 @@ void Pick(QComboBox* box, int index) {
     Focus(box);
     while (box->currentIndex() < index) TypeKey(box, Qt::Key_Down, QString());
     while (box->currentIndex() > index) TypeKey(box, Qt::Key_Up, QString());
+}
+
+// The command line's JSON lines for the same inputs.
+QList<QJsonObject> CliJson(const QStringList& arguments) {
+    QProcess cli;
+    cli.start(TIRVALO_CLI, arguments);
+    if (!cli.waitForFinished(20000)) return {};
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : cli.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty()) lines << QJsonDocument::fromJson(line).object();
+    return lines;
+}
+
+// "24 F9 3E" from a JSON "bytes".
+QString HexOf(const QJsonValue& bytes) {
+    QStringList parts;
+    for (const QJsonValue& b : bytes.toArray())
+        parts << QStringLiteral("%1").arg(b.toInt(), 2, 16, QChar('0')).toUpper();
+    return parts.join(' ');
+}
+
+// The command line's text marks of a JSON "warnings".
+QString MarksOf(const QJsonValue& warnings) {
+    QStringList marks;
+    for (const QJsonValue& w : warnings.toArray())
+        for (Warning k : {Warning::NoPulse, Warning::DurationNotShorter, Warning::PeriodWraps, Warning::PeriodBeyondAStep,
+                          Warning::DurationBeyondAStep, Warning::NearestIsExact})
+            if (w.toObject()["kind"].toString() == QString::fromUtf8(WarningKind(k)))
+                marks << QString::fromUtf8(output::WarningMark(k));
+    return marks.join(", ");
 }
 
 QString Cell(const PlanningWindow* p, int row, int column) {
@@ -803,7 +838,7 @@ private slots:
         in.D = 250e-6;
         in.Value = ToSeconds(1002, TimeUnit::Microsecond);
         const Calibration cal = std::get<Calibration>(Calibrate(in));
-        const QString corrected = QString::fromStdString(BytesAsHex(cal.Corrected.Result()->Calculated.Bytes));
+        const QString corrected = QString::fromStdString(BytesAsHex(cal.Advised()->At.Bytes));
         QVERIFY2(p->calibrationResult->text().contains(RowTexts::Frequency(cal.RealClock)),
                  qPrintable(p->calibrationResult->text()));
         QVERIFY(p->calibrationResult->text().contains(QString::fromUtf8("Исправленные байты: ") + corrected));
@@ -813,6 +848,173 @@ private slots:
         p->measuredEdit->setText("0");
         QCOMPARE(p->measuredMessage->text(), QString::fromUtf8("Нужно число больше нуля."));
         QVERIFY(!p->copyCorrectedButton->isEnabled());
+    }
+
+    // The crystal table is the command line's: bytes to load, the
+    // calculation's only where they differ, the warnings' marks.
+    void theCrystalTableShowsTheCommandLinesRows_data() {
+        QTest::addColumn<QString>("period");  // мкс
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("999 мкс: the calculation a count short") << "999"
+                                                                << "250";
+        QTest::newRow("a pulse longer than the period") << "100"
+                                                        << "200";
+    }
+    void theCrystalTableShowsTheCommandLinesRows() {
+        QFETCH(QString, period);
+        QFETCH(QString, duration);
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        PlanningWindow* p = openedAfter("4", period, duration);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(1).center());
+        Click(p->resetClocksButton);
+        const QList<QJsonObject> rows = CliJson({"crystals", "--json", period + "мкс", duration + "мкс"});
+        auto* model = static_cast<QStandardItemModel*>(p->crystalsTable->model());
+        QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QString::fromUtf8("Расчёт"));
+        QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), QString::fromUtf8("Отметки"));
+        int differing = 0, marked = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QJsonObject& r = rows[i];
+            if (!r.contains("rank")) continue;
+            QCOMPARE(model->item(i, 4)->text(), HexOf(r["bytes"]));
+            const QString calculated =
+                r.contains("calculated") ? HexOf(r["calculated"].toObject()["bytes"]) : QString();
+            QCOMPARE(model->item(i, 5)->text(), calculated);
+            const QString marks = MarksOf(r["warnings"]);
+            QCOMPARE(model->item(i, 10)->text(), marks);
+            differing += !calculated.isEmpty();
+            marked += !marks.isEmpty();
+        }
+        // Each case shows what it is here for.
+        QVERIFY(period == "999" ? differing > 0 : marked > 0);
+    }
+
+    // The tolerance band is of the bytes to load, the calculation's beside.
+    void theToleranceBandIsOfTheNearestBytes() {
+        PlanningWindow* p = openedAfter("4", "999", "250");
+        QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
+        Retype(p->ppmEdit, "50");
+        const QJsonObject band = CliJson({"tolerance", "--json", "--ppm", "50", "4МГц", "999мкс", "250мкс"}).value(0);
+        QVERIFY(band.contains("calculated"));
+        const QString text = p->toleranceResult->text();
+        QVERIFY2(text.startsWith(QString::fromUtf8("Байты %1 (расчёт даёт %2) при тактовой частоте")
+                                     .arg(HexOf(band["bytes"]), HexOf(band["calculated"].toObject()["bytes"]))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(RowTexts::Time(band["low"].toObject()["period"].toDouble())), qPrintable(text));
+        // The band's warnings go with it: a pulse longer than the period.
+        Retype(p->periodEdit, "100");
+        Retype(p->durationEdit, "200");
+        const QJsonObject warned = CliJson({"tolerance", "--json", "--ppm", "50", "4МГц", "100мкс", "200мкс"}).value(0);
+        const QJsonArray warnings = warned["low"].toObject()["warnings"].toArray();
+        QVERIFY(!warnings.isEmpty());
+        for (const QJsonValue& w : warnings)
+            QVERIFY2(p->toleranceResult->text().contains(w.toObject()["message"].toString()),
+                     qPrintable(p->toleranceResult->text()));
+    }
+
+    // The three candidates at the real clock and the advice, as the command
+    // line gives them, from the loaded bytes chosen by the radio buttons.
+    void theCalibrationAdvisesAsTheCommandLine_data() {
+        QTest::addColumn<QString>("period");  // мкс, the main window's
+        QTest::addColumn<int>("choice");      // 0 calculated, 1 nearest, 2 typed
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<int>("unit");  // of the measured: 0 мкс, 1 мс
+        QTest::addColumn<QString>("advice");
+        QTest::addColumn<bool>("copyable");
+        QTest::newRow("loaded already nearest") << "1000" << 0 << QStringList() << "1002" << 0 << "loaded" << true;
+        QTest::newRow("the nearest of 999 мкс loaded")
+            << "999" << 1 << QStringList() << "1002" << 0 << "nearest" << true;
+        QTest::newRow("typed bytes a count short")
+            << "1000" << 2 << QStringList{"24", "F8", "0x3E"} << "996" << 0 << "nearest" << true;
+        QTest::newRow("мс for мкс: no pulses")
+            << "1000" << 2 << QStringList{"30", "00", "00"} << "1000" << 1 << "nearest" << false;
+    }
+    void theCalibrationAdvisesAsTheCommandLine() {
+        QFETCH(QString, period);
+        QFETCH(int, choice);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, measured);
+        QFETCH(int, unit);
+        QFETCH(QString, advice);
+        QFETCH(bool, copyable);
+        PlanningWindow* p = openedAfter("4", period, "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
+        QRadioButton* radios[] = {p->loadedCalculatedRadio, p->loadedNearestRadio, p->loadedTypedRadio};
+        Click(radios[choice]);
+        QVERIFY(radios[choice]->isChecked());
+        QCOMPARE(p->loadedByte1Edit->isEnabled(), choice == 2);
+        QStringList loaded;
+        if (choice == 2) {
+            // From field to field by Tab.
+            Focus(p->loadedByte1Edit);
+            for (int i = 0; i < 3; ++i) {
+                TypeText(QApplication::focusWidget(), typed[i]);
+                TypeKey(QApplication::focusWidget(), Qt::Key_Tab, QString());
+            }
+            QCOMPARE(p->loadedByte3Edit->text(), typed[2]);
+            for (const QString& b : typed) loaded << (b.startsWith("0x") ? b : "0x" + b);
+        } else {
+            const CaseResult r = *Evaluate({4e6, period.toDouble() * 1e-6, 250e-6}).Result();
+            const ControllerBytes& b = choice == 1 ? r.Nearest.Bytes : r.Calculated.Bytes;
+            for (std::uint8_t v : b) loaded << QString::number(v);
+        }
+        Pick(p->measuredUnit, unit);
+        Retype(p->measuredEdit, measured);
+        const QJsonObject cli =
+            CliJson(QStringList{"calibrate", "--json", "--loaded"} + loaded +
+                    QStringList{"--measured", measured + (unit ? "мс" : "мкс"), "4МГц", period + "мкс", "250мкс"})
+                .value(0);
+        QCOMPARE(cli["advice"].toString(), advice);
+        const QString text = p->calibrationResult->text();
+        // Each candidate's line: its bytes, and its warnings' marks.
+        for (const char* name : {"loaded", "nearest", "calculated"}) {
+            const QJsonObject candidate = cli[name].toObject();
+            const QString marks = MarksOf(candidate["warnings"]);
+            const QRegularExpression line(
+                QRegularExpression::escape(HexOf(candidate["bytes"])) + "[^\n]*" +
+                    (marks.isEmpty() ? QString("\\.$") : QRegularExpression::escape(" [" + marks + "]")),
+                QRegularExpression::MultilineOption);
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(text + "\n" + name + ": " + marks));
+        }
+        const QString advised = HexOf(cli["bytes"]);
+        QVERIFY2(text.contains(QString::fromUtf8("Исправленные байты: ") + advised), qPrintable(text));
+        QCOMPARE(text.contains(QString::fromUtf8(kLoadedAlreadyNearest)), advice == "loaded");
+        // The advised bytes' warnings, beside them.
+        for (const QJsonValue& w : cli[advice].toObject()["warnings"].toArray())
+            QVERIFY2(text.contains(QString::fromUtf8("Внимание: ") + w.toObject()["message"].toString()),
+                     qPrintable(text));
+        QCOMPARE(p->copyCorrectedButton->isEnabled(), copyable);
+        if (copyable) {
+            Click(p->copyCorrectedButton);
+            QCOMPARE(QApplication::clipboard()->text(), advised);
+        }
+    }
+
+    // A typed byte that is no byte is refused at its field.
+    void aTypedLoadedByteIsReadByTheByteRule() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
+        Retype(p->measuredEdit, "1002");
+        QVERIFY(p->copyCorrectedButton->isEnabled());
+        Click(p->loadedTypedRadio);
+        Retype(p->loadedByte1Edit, "24");
+        Retype(p->loadedByte2Edit, "1F9");
+        Retype(p->loadedByte3Edit, "3E");
+        QCOMPARE(p->loadedMessage->text(), QString::fromUtf8("Байт 2: «1F9» — не байт: 00..FF или 0x00..0xFF"));
+        QCOMPARE(p->loadedByte2Edit->accessibleDescription(), p->loadedMessage->text());
+        QVERIFY(p->calibrationResult->text().isEmpty());
+        QVERIFY(!p->copyCorrectedButton->isEnabled());
+        Retype(p->loadedByte2Edit, "F9");
+        QVERIFY(p->loadedMessage->text().isEmpty());
+        QVERIFY(p->calibrationResult->text().contains(QString::fromUtf8(kLoadedAlreadyNearest)));
+        QVERIFY(p->copyCorrectedButton->isEnabled());
+        // Back to the calculated bytes: the fields are out of use.
+        Click(p->loadedCalculatedRadio);
+        QVERIFY(!p->loadedByte1Edit->isEnabled());
     }
 
     void theSheetIsOnePdfPageWhoseTextHoldsTheBytes() {
@@ -831,9 +1033,16 @@ private slots:
         text.start("pdftotext", {"-layout", dir.filePath("sheet.pdf"), "-"});
         QVERIFY(text.waitForFinished(10000));
         const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
-        for (const char* part : {"24 F8 3E", "00100100", "11111000", "Ближайшие байты: 24 F9 3E", "996 мкc", "±50 ppm",
-                                 "Tirvalo " TIRVALO_VERSION})
+        // The bytes to load, the nearest; the main window's beside them.
+        for (const char* part :
+             {"Данные для загрузки в контроллер: 24 F9 3E", "00100100", "11111001",
+              "Главное окно («Рассчитать») даёт байты 24 F8 3E", "996 мкc", "±50 ppm", "Tirvalo " TIRVALO_VERSION})
             QVERIFY2(sheet.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + "\n" + sheet));
+        // Where the main window's bytes are the ones to load, no line names them.
+        Retype(p->periodEdit, "1000");
+        QVERIFY(p->sheet());
+        QVERIFY(p->sheet()->calculated.isEmpty());
+        QCOMPARE(p->sheet()->bytesHex, QString("24 F9 3E"));
         // A file that cannot be written is an error, not a silent success.
         QVERIFY(!SaveSheetPdf(*content, dir.filePath("no/such/folder/sheet.pdf"), &error));
         QVERIFY(!error.isEmpty());

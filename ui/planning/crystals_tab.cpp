@@ -8,6 +8,7 @@
 #include "clock_list.h"
 #include "crystal_search.h"
 #include "input_check.h"
+#include "plan_writers.h"
 #include "planning_window.h"
 #include "row_texts.h"
 
@@ -92,11 +93,11 @@ void PlanningWindow::clocksEdited() {
 
 void PlanningWindow::crystalsChanged() {
     crystalsModel_->clear();
-    crystalsModel_->setHorizontalHeaderLabels({QStringLiteral("Место"), QStringLiteral("Тактовая частота"),
-                                               QStringLiteral("Точно"), QStringLiteral("Предделитель"),
-                                               QStringLiteral("Байты"), QStringLiteral("Период получится"),
-                                               QStringLiteral("Длительность получится"),
-                                               QStringLiteral("Откл. периода"), QStringLiteral("Откл. длительности")});
+    crystalsModel_->setHorizontalHeaderLabels(
+        {QStringLiteral("Место"), QStringLiteral("Тактовая частота"), QStringLiteral("Точно"),
+         QStringLiteral("Предделитель"), QStringLiteral("Байты"), QStringLiteral("Расчёт"),
+         QStringLiteral("Период получится"), QStringLiteral("Длительность получится"), QStringLiteral("Откл. периода"),
+         QStringLiteral("Откл. длительности"), QStringLiteral("Отметки")});
     const std::optional<PlanningInputs> in = readInputs();
     if (!in) {
         crystalsSummary->setText(QStringLiteral("Исправьте исходные данные выше."));
@@ -117,15 +118,20 @@ void PlanningWindow::crystalsChanged() {
     int rank = 1;
     for (const RankedClock& c : search.Ranked) {
         const BytesOutcome& o = c.Answer();
+        const CaseResult& r = *c.Case.Result();
+        // The calculation's bytes only where they are not the ones to load.
+        const QString calculated = r.NearestSame ? QString() : QString::fromStdString(BytesAsHex(r.Calculated.Bytes));
         QList<QStandardItem*> row = {cell(QString::number(rank++)),
                                      cell(QString::fromStdString(c.Clock.Text)),
                                      cell(c.Exact ? QStringLiteral("точно") : QString()),
                                      cell(QStringLiteral("1:%1").arg(o.Count.Prescaler)),
                                      cell(QString::fromStdString(BytesAsHex(o.Bytes))),
+                                     cell(calculated),
                                      cell(RowTexts::Time(o.Achieved.Period)),
                                      cell(RowTexts::Time(o.Achieved.Duration)),
                                      cell(RowTexts::Percent(o.Shown.Period)),
-                                     cell(RowTexts::Percent(o.Shown.Duration))};
+                                     cell(RowTexts::Percent(o.Shown.Duration)),
+                                     cell(QString::fromStdString(output::WarningMarks(o.Warnings)))};
         if (c.Exact)
             for (QStandardItem* item : row) {
                 QFont f = item->font();

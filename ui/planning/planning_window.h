@@ -78,6 +78,8 @@ private:
     void toleranceChanged();
     QStringList toleranceLines() const;
     void calibrationChanged();
+    // The typed loaded bytes, or none with the fault at the fields.
+    std::optional<tirvalo::ControllerBytes> typedLoadedBytes();
 
     void sheetAsked(bool print);
 

@@ -112,6 +112,7 @@ bool PaintSheet(QPagedPaintDevice& device, const SheetContent& c) {
     for (const QString& s : c.inputs) col.line(s);
 
     col.heading(QStringLiteral("Данные для загрузки в контроллер: %1").arg(c.bytesHex));
+    for (const QString& s : c.calculated) col.line(s);
     // The main window's order: bin, dec, hex.
     const QStringList byteHeader = {QString(), QStringLiteral("bin"), QStringLiteral("dec"), QStringLiteral("hex")};
     const QList<qreal> byteColumns = col.stops(QList<QStringList>(c.bytes) << byteHeader);
@@ -126,11 +127,6 @@ bool PaintSheet(QPagedPaintDevice& device, const SheetContent& c) {
     col.cells(timingHeader, timingColumns, true);
     for (const QStringList& row : c.timing) col.cells(row, timingColumns);
 
-    col.heading(QStringLiteral("Ближайшие байты"));
-    if (c.nearest.isEmpty())
-        col.line(QStringLiteral("Рассчитанные байты уже ближайшие."));
-    else
-        for (const QString& s : c.nearest) col.line(s);
     if (!c.tolerance.isEmpty()) {
         col.heading(QStringLiteral("Допуск тактовой частоты"));
         for (const QString& s : c.tolerance) col.line(s);

@@ -1,9 +1,9 @@
 #pragma once
 // "Лист настройки": one A4 page to file with the hardware. The inputs, the
-// three bytes in hex, decimal and binary with byte 1's fields, what they
-// give, the nearest bytes where they differ, the tolerance band where one
-// was given, the pulses drawn, the version and the date. Drawn as text and
-// vectors, so a PDF reader can search and copy it.
+// bytes to load (the nearest) in hex, decimal and binary with byte 1's
+// fields, what they give, the main window's bytes where they differ, the
+// tolerance band where one was given, the pulses drawn, the version and the
+// date. Drawn as text and vectors, so a PDF reader can search and copy it.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,7 +19,7 @@ struct SheetContent {
     QList<QStringList> bytes;   // per byte: name, hex, dec, bin
     QStringList bitFields;      // byte 1 field by field
     QList<QStringList> timing;  // quantity, wanted, achieved, deviation
-    QStringList nearest;        // empty: the bytes are the nearest
+    QStringList calculated;     // the main window's bytes; empty: the same
     QStringList tolerance;      // empty: no tolerance given
     QStringList warnings;
     double period = 0, duration = 0;  // seconds, for the picture

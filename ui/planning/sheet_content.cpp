@@ -44,7 +44,8 @@ QStringList WarningTexts(const CaseResult& r) {
 SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringList& tolerance,
                       const QString& frequencyNote) {
     SheetContent s;
-    const BytesOutcome& c = r.Calculated;
+    // The sheet is what to load: the nearest bytes.
+    const BytesOutcome& c = r.Nearest;
     const auto yesNo = [](bool b) { return b ? QStringLiteral("да") : QStringLiteral("нет"); };
     s.inputs << QStringLiteral("Тактовая частота: %1").arg(RowTexts::Frequency(in.F))
              << QStringLiteral("Период импульсов: %1").arg(RowTexts::Time(in.T))
@@ -69,13 +70,20 @@ SheetContent SheetFor(const CaseInput& in, const CaseResult& r, const QStringLis
         s.timing << QStringList{QStringLiteral("Скважность"), Q(FormatNumber(*r.Wanted.DutyRatio)),
                                 Q(FormatNumber(*c.Achieved.DutyRatio)), RowTexts::Percent(*c.Shown.DutyRatio)};
     if (!r.NearestSame) {
-        const BytesOutcome& n = r.Nearest;
-        s.nearest << QStringLiteral("Ближайшие байты: %1: период %2 (%3), длительность %4 (%5).")
-                         .arg(Hex(n.Bytes), RowTexts::Time(n.Achieved.Period), RowTexts::Percent(n.Shown.Period),
-                              RowTexts::Time(n.Achieved.Duration), RowTexts::Percent(n.Shown.Duration));
+        const BytesOutcome& m = r.Calculated;
+        s.calculated << QStringLiteral(
+                            "Главное окно («Рассчитать») даёт байты %1: период %2 (%3), длительность %4 "
+                            "(%5).")
+                            .arg(Hex(m.Bytes), RowTexts::Time(m.Achieved.Period), RowTexts::Percent(m.Shown.Period),
+                                 RowTexts::Time(m.Achieved.Duration), RowTexts::Percent(m.Shown.Duration));
     }
     s.tolerance = tolerance;
-    s.warnings = WarningTexts(r);
+    // The sheet's bytes warn of their own; the main window's only where they
+    // miss a step that the sheet's bytes make.
+    for (Warning w : c.Warnings) s.warnings << QStringLiteral("Внимание: ") + Q(WarningMessage(w));
+    const QStringList texts = WarningTexts(r);
+    for (size_t i = 0; i < r.Warnings.size(); ++i)
+        if (r.Warnings[i] == Warning::NearestIsExact) s.warnings << texts[int(i)];
     if (!frequencyNote.isEmpty()) s.warnings.prepend(frequencyNote);
     s.period = c.Achieved.Period;
     s.duration = c.Achieved.Duration;

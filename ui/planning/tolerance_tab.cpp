@@ -1,12 +1,16 @@
 // The tolerance and calibration tab: what a clock within ±p ppm makes of
 // the bytes, and what a measurement says about the real clock.
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
+#include <algorithm>
 
+#include "byte_text.h"
 #include "byte_texts.h"
 #include "calibration.h"
 #include "input_check.h"
 #include "number_text.h"
+#include "plan_writers.h"
 #include "planning_window.h"
 #include "row_texts.h"
 #include "tolerance.h"
@@ -20,6 +24,32 @@ QString Bound(const QString& quantity, const QString& low, const QString& high, 
     return QStringLiteral("%1: от %2 до %3 (отклонение %4 и %5)").arg(quantity, low, high, lowDeviation, highDeviation);
 }
 
+QString Hex(const ControllerBytes& bytes) { return QString::fromStdString(BytesAsHex(bytes)); }
+
+// "период 996 мкc (-0,4 %), длительность 249 мкc (-0,4 %)".
+QString Timing(const BytesOutcome& o) {
+    return QStringLiteral("период %1 (%2), длительность %3 (%4)")
+        .arg(RowTexts::Time(o.Achieved.Period), RowTexts::Percent(o.Shown.Period), RowTexts::Time(o.Achieved.Duration),
+             RowTexts::Percent(o.Shown.Duration));
+}
+
+// The marks after a row of figures, as the command line's tables put them.
+QString Marks(const std::vector<Warning>& warnings) {
+    return warnings.empty() ? QString()
+                            : QStringLiteral(" [%1]").arg(QString::fromStdString(output::WarningMarks(warnings)));
+}
+
+QString CandidateLine(const QString& what, const BytesOutcome& o) {
+    return QStringLiteral("%1: %2 (предделитель 1:%3): %4.%5")
+        .arg(what, Hex(o.Bytes))
+        .arg(o.Count.Prescaler)
+        .arg(Timing(o), Marks(o.Warnings));
+}
+
+bool HasNoPulse(const BytesOutcome& o) {
+    return std::find(o.Warnings.begin(), o.Warnings.end(), Warning::NoPulse) != o.Warnings.end();
+}
+
 }  // namespace
 
 void PlanningWindow::setUpToleranceTab() {
@@ -28,6 +58,12 @@ void PlanningWindow::setUpToleranceTab() {
     connect(measuredEdit, &QLineEdit::textChanged, this, &PlanningWindow::calibrationChanged);
     for (QComboBox* c : {measuredUnit, measuredKind})
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::calibrationChanged);
+    loadedMessage->setStyleSheet(QStringLiteral("color: #B00020"));
+    connect(loadedGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on) calibrationChanged();
+    });
+    for (QLineEdit* e : {loadedByte1Edit, loadedByte2Edit, loadedByte3Edit})
+        connect(e, &QLineEdit::textChanged, this, &PlanningWindow::calibrationChanged);
     copyCorrectedButton->setEnabled(false);
     connect(copyCorrectedButton, &QPushButton::clicked, this, [this] {
         if (corrected_) QApplication::clipboard()->setText(QString::fromStdString(BytesAsHex(*corrected_)));
@@ -59,8 +95,12 @@ QStringList PlanningWindow::toleranceLines() const {
     if (!band_) return {};
     const BytesOutcome &low = band_->Low.At, &high = band_->High.At;
     QStringList lines;
-    lines << QStringLiteral("Байты %1 при тактовой частоте от %2 до %3 (±%4 ppm):")
-                 .arg(QString::fromStdString(BytesAsHex(band_->Bytes)), RowTexts::Frequency(band_->Low.Clock),
+    // The band of the bytes to load, the nearest; the calculation's beside
+    // them where they differ.
+    const QString calculated =
+        band_->Calculated ? QStringLiteral(" (расчёт даёт %1)").arg(Hex(band_->Calculated->Bytes)) : QString();
+    lines << QStringLiteral("Байты %1%2 при тактовой частоте от %3 до %4 (±%5 ppm):")
+                 .arg(Hex(band_->Bytes), calculated, RowTexts::Frequency(band_->Low.Clock),
                       RowTexts::Frequency(band_->High.Clock), QString::fromStdString(FormatNumber(ppm_)));
     lines << Bound(QStringLiteral("период"), RowTexts::Time(high.Achieved.Period), RowTexts::Time(low.Achieved.Period),
                    RowTexts::Percent(high.Shown.Period), RowTexts::Percent(low.Shown.Period));
@@ -72,13 +112,47 @@ QStringList PlanningWindow::toleranceLines() const {
     lines << Bound(QStringLiteral("длительность"), RowTexts::Time(high.Achieved.Duration),
                    RowTexts::Time(low.Achieved.Duration), RowTexts::Percent(high.Shown.Duration),
                    RowTexts::Percent(low.Shown.Duration));
+    // A warning both ends share is said once.
+    for (Warning w : low.Warnings) {
+        const bool both = std::find(high.Warnings.begin(), high.Warnings.end(), w) != high.Warnings.end();
+        lines << QStringLiteral("Внимание%1: %2")
+                     .arg(both ? QString() : QStringLiteral(" (на нижней частоте)"),
+                          QString::fromUtf8(WarningMessage(w)));
+    }
+    for (Warning w : high.Warnings)
+        if (std::find(low.Warnings.begin(), low.Warnings.end(), w) == low.Warnings.end())
+            lines << QStringLiteral("Внимание (на верхней частоте): ") + QString::fromUtf8(WarningMessage(w));
     return lines;
+}
+
+std::optional<ControllerBytes> PlanningWindow::typedLoadedBytes() {
+    ControllerBytes bytes{};
+    QLineEdit* const fields[] = {loadedByte1Edit, loadedByte2Edit, loadedByte3Edit};
+    for (int i = 0; i < 3; ++i) {
+        // The window writes bytes in hex, so bare digits are hex here.
+        const auto read = ParseByteText(fields[i]->text().toStdString(), ByteBase::Hex);
+        if (const ErrorReport* e = std::get_if<ErrorReport>(&read)) {
+            const QString message = QStringLiteral("Байт %1: %2").arg(i + 1).arg(RowTexts::Message(*e));
+            loadedMessage->setText(message);
+            fields[i]->setAccessibleDescription(message);
+            return std::nullopt;
+        }
+        fields[i]->setAccessibleDescription(QString());
+        bytes[i] = std::get<std::uint8_t>(read);
+    }
+    return bytes;
 }
 
 void PlanningWindow::calibrationChanged() {
     corrected_.reset();
     copyCorrectedButton->setEnabled(false);
     calibrationResult->clear();
+    loadedMessage->clear();
+    const bool typed = loadedTypedRadio->isChecked();
+    for (QLineEdit* e : {loadedByte1Edit, loadedByte2Edit, loadedByte3Edit}) {
+        e->setEnabled(typed);
+        if (!typed) e->setAccessibleDescription(QString());
+    }
     if (measuredEdit->text().trimmed().isEmpty()) {
         measuredMessage->clear();
         measuredEdit->setAccessibleDescription(QString());
@@ -94,13 +168,20 @@ void PlanningWindow::calibrationChanged() {
         measuredMessage->setText(QStringLiteral("Длительность измеряют в единицах времени."));
         return;
     }
-    const Evaluation loaded = Evaluate({in->F, in->T, in->D, in->erase, in->write});
-    if (const ErrorReport* e = loaded.Error()) {
-        measuredMessage->setText(QStringLiteral("Нет байтов для исходных данных: ") + RowTexts::Message(*e));
-        return;
-    }
     CalibrationInput c;
-    c.Loaded = loaded.Result()->Calculated.Count;
+    if (typed) {
+        const auto bytes = typedLoadedBytes();
+        if (!bytes) return;
+        c.LoadedBytes = *bytes;
+    } else {
+        const Evaluation loaded = Evaluate({in->F, in->T, in->D, in->erase, in->write});
+        if (const ErrorReport* e = loaded.Error()) {
+            measuredMessage->setText(QStringLiteral("Нет байтов для исходных данных: ") + RowTexts::Message(*e));
+            return;
+        }
+        const CaseResult& r = *loaded.Result();
+        c.Loaded = loadedNearestRadio->isChecked() ? r.Nearest.Count : r.Calculated.Count;
+    }
     c.NominalClock = in->F;
     c.T = in->T;
     c.D = in->D;
@@ -116,30 +197,35 @@ void PlanningWindow::calibrationChanged() {
     }
     const auto calibrated = Calibrate(c);
     if (const ErrorReport* e = std::get_if<ErrorReport>(&calibrated)) {
-        measuredMessage->setText(RowTexts::Message(*e));
+        (typed ? loadedMessage : measuredMessage)->setText(RowTexts::Message(*e));
         return;
     }
     const Calibration& cal = std::get<Calibration>(calibrated);
     QStringList lines;
     lines << QStringLiteral("Настоящая тактовая частота: %1 (%2 от номинала).")
                  .arg(RowTexts::Frequency(cal.RealClock), RowTexts::Percent(cal.ClockError));
-    if (const BytesOutcome* now = std::get_if<BytesOutcome>(&cal.Loaded))
-        lines << QStringLiteral("Загруженные байты %1 дают при ней период %2 и длительность %3.")
-                     .arg(QString::fromStdString(BytesAsHex(now->Bytes)), RowTexts::Time(now->Achieved.Period),
-                          RowTexts::Time(now->Achieved.Duration));
-    if (const CaseResult* r = cal.Corrected.Result()) {
-        const BytesOutcome& o = r->Calculated;
-        corrected_ = o.Bytes;
-        lines << QStringLiteral("Исправленные байты: %1 (предделитель 1:%2): период %3 (%4), длительность %5 (%6).")
-                     .arg(QString::fromStdString(BytesAsHex(o.Bytes)))
-                     .arg(o.Count.Prescaler)
-                     .arg(RowTexts::Time(o.Achieved.Period), RowTexts::Percent(o.Shown.Period),
-                          RowTexts::Time(o.Achieved.Duration), RowTexts::Percent(o.Shown.Duration));
-        copyCorrectedButton->setText(
-            QStringLiteral("Копировать &исправленные «%1»").arg(QString::fromStdString(BytesAsHex(o.Bytes))));
-        copyCorrectedButton->setEnabled(true);
-    } else {
-        lines << QStringLiteral("Исправленных байтов нет: ") + RowTexts::Message(*cal.Corrected.Error());
+    if (const CalibrationCandidate* now = cal.CandidateFor(Candidate::Loaded))
+        lines << CandidateLine(QStringLiteral("Загруженные байты при ней"), now->At);
+    else if (const ErrorReport* e = std::get_if<ErrorReport>(&cal.Loaded))
+        lines << QStringLiteral("Загруженные байты при ней: ") + RowTexts::Message(*e);
+    if (const CalibrationCandidate* nearest = cal.CandidateFor(Candidate::Nearest))
+        lines << CandidateLine(QStringLiteral("Ближайшие байты при ней"), nearest->At);
+    if (const CalibrationCandidate* calculated = cal.CandidateFor(Candidate::Calculated))
+        lines << CandidateLine(QStringLiteral("Рассчитанные байты при ней"), calculated->At);
+    else
+        lines << QStringLiteral("Расчёта при ней нет: ") + RowTexts::Message(*cal.Corrected.Error());
+    if (const CalibrationCandidate* advised = cal.Advised()) {
+        const BytesOutcome& o = advised->At;
+        lines << QStringLiteral("Исправленные байты: %1").arg(Hex(o.Bytes));
+        if (*cal.Advice == Candidate::Loaded) lines << QString::fromUtf8(kLoadedAlreadyNearest);
+        for (Warning w : o.Warnings) lines << QStringLiteral("Внимание: ") + QString::fromUtf8(WarningMessage(w));
+        copyCorrectedButton->setText(QStringLiteral("Копировать &исправленные «%1»").arg(Hex(o.Bytes)));
+        // Bytes without pulses for a wanted pulse are nothing to load (a
+        // duration typed in мс for мкс): the warning says why.
+        if (!(HasNoPulse(o) && c.D > 0)) {
+            corrected_ = o.Bytes;
+            copyCorrectedButton->setEnabled(true);
+        }
     }
     calibrationResult->setText(lines.join(QLatin1Char('\n')));
 }
