@@ -121,7 +121,7 @@ EOF
       # as the native program does itself.
       cat >build-wasm/tirvalo-cli-node <<EOF
 #!/bin/sh
-if ! { : >&1; } 2>/dev/null; then exec node '$root/build-wasm/cli/tirvalo-cli.js' "\$@" 1</dev/null; fi
+if ! (exec 3>&1) 2>/dev/null; then exec node '$root/build-wasm/cli/tirvalo-cli.js' "\$@" 1</dev/null; fi
 exec node '$root/build-wasm/cli/tirvalo-cli.js' "\$@"
 EOF
       chmod +x build-wasm/tirvalo-cli-node

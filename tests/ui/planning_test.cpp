@@ -91,8 +91,8 @@ QString HexOf(const QJsonValue& bytes) {
 QString MarksOf(const QJsonValue& warnings) {
     QStringList marks;
     for (const QJsonValue& w : warnings.toArray())
-        for (Warning k : {Warning::NoPulse, Warning::DurationNotShorter, Warning::PeriodWraps, Warning::PeriodBeyondAStep,
-                          Warning::DurationBeyondAStep, Warning::NearestIsExact})
+        for (Warning k : {Warning::NoPulse, Warning::DurationNotShorter, Warning::PeriodWraps,
+                          Warning::PeriodBeyondAStep, Warning::DurationBeyondAStep, Warning::NearestIsExact})
             if (w.toObject()["kind"].toString() == QString::fromUtf8(WarningKind(k)))
                 marks << QString::fromUtf8(output::WarningMark(k));
     return marks.join(", ");
