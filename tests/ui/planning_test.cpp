@@ -27,6 +27,7 @@
 #include "planning/planning_window.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
+#include "planning/sweep_csv.h"
 #include "planning/sweep_model.h"
 #include "sweep.h"
 #include "tolerance.h"
@@ -519,18 +520,34 @@ private slots:
         p->fromEdit->setText("100");
         p->toEdit->setText("4099,999");
         p->stepEdit->setText("0,004");
-        QVERIFY(p->sweepModel()->rowCount() >= 1000000);
+        const std::uint64_t rows = p->sweepModel()->sweep()->RowCount();
+        QVERIFY(rows >= 1000000);
         QTest::qWait(50);
         QApplication::processEvents();
         const std::uint64_t shown = p->sweepModel()->rowsAsked();
         QVERIFY2(shown > 0 && shown < 500, qPrintable(QString::number(shown)));
-        p->sweepTable->scrollToBottom();
+        // Ctrl+End reaches the sweep's last row, however few rows the view
+        // holds at a time, and that row is the one copied.
+        QTest::keyClick(p->sweepTable, Qt::Key_Down);
+        QTest::keyClick(p->sweepTable, Qt::Key_End, Qt::ControlModifier);
         QApplication::processEvents();
         QTest::qWait(50);
         QVERIFY2(p->sweepModel()->rowsAsked() < 1000, qPrintable(QString::number(p->sweepModel()->rowsAsked())));
-        const int last = p->sweepModel()->rowCount() - 1;
-        const SweepRow core = p->sweepModel()->sweep()->Row(std::uint64_t(last));
-        QCOMPARE(Cell(p, last, SweepModel::Mark), RowTexts::Mark(core));
+        const QModelIndex last = p->sweepTable->currentIndex();
+        QCOMPARE(p->sweepModel()->headerData(last.row(), Qt::Vertical, Qt::DisplayRole).toULongLong(), rows);
+        QVERIFY(p->sweepTable->viewport()->rect().intersects(p->sweepTable->visualRect(last)));
+        const SweepRow core = p->sweepModel()->sweep()->Row(rows - 1);
+        QCOMPARE(Cell(p, last.row(), SweepModel::Mark), RowTexts::Mark(core));
+        QTest::mouseClick(p->sweepTable->viewport(), Qt::LeftButton, {}, p->sweepTable->visualRect(last).center());
+        p->copyRowsButton->click();
+        const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(copied.size(), 2);
+        QCOMPARE(copied[1], QString::fromStdString(SweepCsv::RowLine(core, '\t')));
+        QTest::keyClick(p->sweepTable, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(p->sweepModel()->headerData(p->sweepTable->currentIndex().row(), Qt::Vertical, Qt::DisplayRole)
+                     .toULongLong(),
+                 1ULL);
         // A new range while the overview is still being gathered: the old
         // one is dropped, and closing the window does not wait for it long.
         p->toEdit->setText("4000");
