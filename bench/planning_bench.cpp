@@ -120,7 +120,8 @@ int PeakMemory(std::uint64_t rows) {
         view.toTop();
         view.paint();
         std::printf("rows %llu (%llu made): peak %ld KiB (%ld KiB before the table), row %s shown at the end\n",
-                    static_cast<unsigned long long>(rows), static_cast<unsigned long long>(view.model.sweepRows()), PeakKiB(), before, qPrintable(shownLast.toString()));
+                    static_cast<unsigned long long>(rows), static_cast<unsigned long long>(view.model.sweepRows()),
+                    PeakKiB(), before, qPrintable(shownLast.toString()));
     }
     return 0;
 }

@@ -3,15 +3,16 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QSplitter>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -23,12 +24,12 @@
 #include "clock_list.h"
 #include "crystal_search.h"
 #include "form_fixture.h"
-#include "save_dialog.h"
 #include "planning/planning_window.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
 #include "planning/sweep_csv.h"
 #include "planning/sweep_model.h"
+#include "save_dialog.h"
 #include "sweep.h"
 #include "tolerance.h"
 #include "units.h"
@@ -244,9 +245,9 @@ private slots:
         QTest::addColumn<double>("start");       // the sweep's, once a step is typed
         QTest::addColumn<double>("stop");
         QTest::newRow("0,2..5 мс") << QStringList{"0,2", "5", "0,01", "1"} << QStringList{"200", "5000", "Гц"} << 200.0
-                                  << 5000.0;
+                                   << 5000.0;
         QTest::newRow("1..2 мкс") << QStringList{"1", "2", "0,1", "0"} << QStringList{"500", "1000", "кГц"} << 500e3
-                                 << 1e6;
+                                  << 1e6;
         QTest::newRow("not a number") << QStringList{"x", "2", "0,1", "0"} << QStringList{"", "", "МГц"} << 0.0 << 0.0;
     }
     void switchingWhatIsSweptConvertsTheRange() {
@@ -306,7 +307,8 @@ private slots:
         QTest::addColumn<bool>("svg");
         QTest::newRow("png named .svg") << false << "plot.svg" << QString() << "plot.svg.png" << false;
         QTest::newRow("png, no extension") << false << "plot" << QString() << "plot.png" << false;
-        QTest::newRow("svg picked from the png button") << false << "plot" << "SVG (*.svg)"
+        QTest::newRow("svg picked from the png button") << false << "plot"
+                                                        << "SVG (*.svg)"
                                                         << "plot.svg" << true;
         QTest::newRow("svg named .png") << true << "plot.png" << QString() << "plot.png.svg" << true;
     }
@@ -395,8 +397,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("tab");
-        QTest::newRow("the README's tolerance") << "ppmEdit" << "50" << 2;
-        QTest::newRow("the README's measurement") << "measuredEdit" << "1002" << 2;
+        QTest::newRow("the README's tolerance") << "ppmEdit"
+                                                << "50" << 2;
+        QTest::newRow("the README's measurement") << "measuredEdit"
+                                                  << "1002" << 2;
         QTest::newRow("100000 digits as the clock") << "clockEdit" << QString(100000, '7') << 0;
         QTest::newRow("100000 digits as the sweep's start") << "fromEdit" << QString(100000, '7') << 0;
         QTest::newRow("100000 digits as a new clock") << "newClockEdit" << QString(100000, '7') << 1;
@@ -437,8 +441,9 @@ private slots:
         p->resize(1366, 706);  // the screen less a panel and the title bar
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QApplication::processEvents();
-        QVERIFY2(p->minimumSizeHint().width() <= 1366 && p->minimumSizeHint().height() <= 706,
-                 qPrintable(QStringLiteral("%1x%2").arg(p->minimumSizeHint().width()).arg(p->minimumSizeHint().height())));
+        QVERIFY2(
+            p->minimumSizeHint().width() <= 1366 && p->minimumSizeHint().height() <= 706,
+            qPrintable(QStringLiteral("%1x%2").arg(p->minimumSizeHint().width()).arg(p->minimumSizeHint().height())));
         const auto rowsShown = [p] { return p->sweepTable->viewport()->height() / p->sweepTable->rowHeight(0); };
         QSplitterHandle* handle = p->sweepSplitter->handle(1);
         const int before = rowsShown();
@@ -545,9 +550,26 @@ private slots:
         QCOMPARE(copied[1], QString::fromStdString(SweepCsv::RowLine(core, '\t')));
         QTest::keyClick(p->sweepTable, Qt::Key_Home, Qt::ControlModifier);
         QApplication::processEvents();
-        QCOMPARE(p->sweepModel()->headerData(p->sweepTable->currentIndex().row(), Qt::Vertical, Qt::DisplayRole)
+        QCOMPARE(p->sweepModel()
+                     ->headerData(p->sweepTable->currentIndex().row(), Qt::Vertical, Qt::DisplayRole)
                      .toULongLong(),
                  1ULL);
+        // The sweep's own scroll bar, taken to its end and back: the last
+        // row at the view's foot, then the first at its top.
+        auto* bar = p->findChild<QScrollBar*>("sweepBar");
+        QVERIFY(bar && bar->isVisible());
+        const auto shownAt = [p](int y) {
+            return p->sweepModel()->headerData(p->sweepTable->rowAt(y), Qt::Vertical, Qt::DisplayRole).toULongLong();
+        };
+        QTest::keyClick(bar, Qt::Key_End);
+        QApplication::processEvents();
+        QCOMPARE(shownAt(p->sweepTable->viewport()->height() - 1), rows);
+        QTest::keyClick(bar, Qt::Key_PageUp);
+        QApplication::processEvents();
+        QVERIFY(shownAt(0) < rows - 1);
+        QTest::keyClick(bar, Qt::Key_Home);
+        QApplication::processEvents();
+        QCOMPARE(shownAt(0), 1ULL);
         // A new range while the overview is still being gathered: the old
         // one is dropped, and closing the window does not wait for it long.
         p->toEdit->setText("4000");
@@ -716,9 +738,11 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("header");  // its start
         QTest::addColumn<QString>("wanted");  // row 1's wanted value as written
-        QTest::newRow("for tables") << QString::fromUtf8("CSV для таблиц (*.csv)") << "row;wanted;" << "0,00025";
+        QTest::newRow("for tables") << QString::fromUtf8("CSV для таблиц (*.csv)") << "row;wanted;"
+                                    << "0,00025";
         QTest::newRow("for programs") << QString::fromUtf8("CSV для программ, как tirvalo-cli --csv (*.csv)")
-                                      << "row,wanted," << "0.00025";
+                                      << "row,wanted,"
+                                      << "0.00025";
     }
     void theCsvDialogOffersBothStyles() {
         QFETCH(QString, filter);
@@ -880,7 +904,8 @@ private slots:
         for (const QString& value : values)
             QVERIFY2(flowing.contains(unspaced(value)), qPrintable(value + "\n" + flowing));
         // No number with a fraction stands without a unit, a percent or a ratio's name.
-        const QRegularExpression bare(QString::fromUtf8("-?\\d+,\\d{4,}+(?![ \\x{00A0}]?(мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm))"));
+        const QRegularExpression bare(
+            QString::fromUtf8("-?\\d+,\\d{4,}+(?![ \\x{00A0}]?(мкc|мкс|мс|нс|с|МГц|кГц|Гц|%|ppm))"));
         const QString layout = pdfText({"-layout"});
         for (const QString& line : layout.split('\n'))
             if (!line.contains(QString::fromUtf8("Скважность")))
@@ -1013,23 +1038,37 @@ private slots:
             QVERIFY2(texts.contains(QString::fromUtf8(legend)), legend);
     }
 
-    // The row under the pointer is read out and selected in the table.
+    // The row under the pointer is read out and selected in the table,
+    // within the rows the view holds at a time or beyond them.
+    void thePointerOverThePlotPicksARow_data() {
+        QTest::addColumn<QStringList>("range");  // from, to, step in мкс
+        QTest::newRow("4801 rows") << QStringList{"200", "5000", "1"};
+        QTest::newRow("a million rows") << QStringList{"100", "4099,999", "0,004"};
+    }
     void thePointerOverThePlotPicksARow() {
+        QFETCH(QStringList, range);
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        Retype(p->fromEdit, "200");
-        Retype(p->toEdit, "5000");
-        Retype(p->stepEdit, "1");
+        Retype(p->fromEdit, range[0]);
+        Retype(p->toEdit, range[1]);
+        Retype(p->stepEdit, range[2]);
         QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        const std::uint64_t rows = p->sweepModel()->sweep()->RowCount();
         p->sweepPlot->repaint();
         QTest::mouseClick(p->sweepPlot, Qt::LeftButton, {},
                           QPoint(p->sweepPlot->width() / 2, p->sweepPlot->height() / 2));
         QTRY_COMPARE(p->sweepTable->selectionModel()->selectedRows().size(), 1);
-        const int row = p->sweepTable->selectionModel()->selectedRows()[0].row();
-        QVERIFY2(row > 4801 * 4 / 10 && row < 4801 * 6 / 10, qPrintable(QString::number(row)));
-        const SweepRow core = p->sweepModel()->sweep()->Row(std::uint64_t(row));
+        const QModelIndex selected = p->sweepTable->selectionModel()->selectedRows()[0];
+        const std::uint64_t row =
+            p->sweepModel()->headerData(selected.row(), Qt::Vertical, Qt::DisplayRole).toULongLong() - 1;
+        QVERIFY2(row > rows * 4 / 10 && row < rows * 6 / 10, qPrintable(QString::number(row)));
+        QVERIFY(p->sweepTable->viewport()->rect().intersects(p->sweepTable->visualRect(selected)));
+        const SweepRow core = p->sweepModel()->sweep()->Row(row);
+        QCOMPARE(Cell(p, selected.row(), SweepModel::Wanted),
+                 RowTexts::InUnit(core.Wanted, UnitOf(TimeUnit::Microsecond)));
         const QString readout = p->sweepPlot->toolTip();
-        QVERIFY2(readout.startsWith(QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, row, SweepModel::Wanted))),
+        QVERIFY2(readout.startsWith(
+                     QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, selected.row(), SweepModel::Wanted))),
                  qPrintable(readout));
         if (const CaseResult* r = core.Case.Result())
             QVERIFY2(readout.contains(QString::fromStdString(BytesAsHex(r->Nearest.Bytes))), qPrintable(readout));

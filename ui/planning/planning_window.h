@@ -14,8 +14,8 @@
 #include "details/calculation_record.h"
 #include "sweep.h"
 #include "tolerance.h"
-#include "unit_table.h"
 #include "ui_planning_window.h"
+#include "unit_table.h"
 
 class QStandardItemModel;
 template <typename T>

@@ -72,8 +72,8 @@ void SweepScroller::recentre() {
     QScrollBar* own = table_->verticalScrollBar();
     const int rows = model_->rowCount(), top = own->value();
     const bool nearStart = top < rows / 4 && model_->firstRow() > 0;
-    const bool nearEnd = top > own->maximum() - rows / 4 &&
-                         model_->firstRow() + static_cast<std::uint64_t>(rows) < model_->sweepRows();
+    const bool nearEnd =
+        top > own->maximum() - rows / 4 && model_->firstRow() + static_cast<std::uint64_t>(rows) < model_->sweepRows();
     if (!nearStart && !nearEnd) return;
     const std::uint64_t k = model_->firstRow() + static_cast<std::uint64_t>(top);
     model_->moveWindow(k > static_cast<std::uint64_t>(rows / 2) ? k - static_cast<std::uint64_t>(rows / 2) : 0);

@@ -7,10 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
-#include <QHBoxLayout>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
@@ -87,6 +87,7 @@ void PlanningWindow::setUpSweepTab() {
     tableRow->setContentsMargins(0, 0, 0, 0);
     tableRow->setSpacing(0);
     auto* sweepBar = new QScrollBar(Qt::Vertical, tablePane);
+    sweepBar->setObjectName(QStringLiteral("sweepBar"));
     // Moved into the pane, the table would go to the end of the Tab order.
     QWidget* before = sweepTable->previousInFocusChain();
     while (before != sweepTable && !(before->focusPolicy() & Qt::TabFocus)) before = before->previousInFocusChain();
@@ -341,7 +342,8 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
                             refused.isEmpty() ? QStringLiteral("нет") : refused.join(QStringLiteral(", ")));
     sweepSummary->setText(text);
     {
-        const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
+        const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency,
+                        sweepUnit->currentIndex()};
         sweepPlot->setAxisUnit(static_cast<double>(UnitFactor(unit)), sweepUnit->currentText());
     }
     sweepPlot->setSweep(
@@ -363,8 +365,8 @@ void PlanningWindow::plotPointed(double fraction) {
                        .arg(sweepModel_->wantedText(row.Wanted), sweepUnit->currentText());
     if (const CaseResult* r = row.Case.Result())
         text += QStringLiteral(", байты %1, отклонение периода %2, длительности %3")
-                    .arg(QString::fromStdString(BytesAsHex(r->Nearest.Bytes)), RowTexts::Percent(r->Nearest.Shown.Period),
-                         RowTexts::Percent(r->Nearest.Shown.Duration));
+                    .arg(QString::fromStdString(BytesAsHex(r->Nearest.Bytes)),
+                         RowTexts::Percent(r->Nearest.Shown.Period), RowTexts::Percent(r->Nearest.Shown.Duration));
     else
         text += QStringLiteral(", ") + RowTexts::Mark(row);
     sweepPlot->setToolTip(text);
