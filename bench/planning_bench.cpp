@@ -2,11 +2,14 @@
 // handing the view a new sweep to its first paint, and the time to scroll to
 // the last row and paint it. The model asks the core only for the rows in
 // view, so both should be about the same whatever the row count. With
-// --peak-memory ROWS: the peak memory of one table of that many rows.
+// --peak-memory ROWS: the peak memory of one table of that many rows, set up
+// as the planning window sets it up (the model's window, the sweep's bar).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "planning/sweep_model.h"
+#include "planning/sweep_scroller.h"
 #include "units.h"
 
 using namespace tirvalo;
@@ -33,15 +37,26 @@ Sweep Rows(double stepUs, std::uint64_t rows) {
 
 struct View {
     SweepModel model;
-    QTableView table;
+    QWidget pane;
+    QTableView* table = new QTableView(&pane);
+    QScrollBar* bar = new QScrollBar(Qt::Vertical, &pane);
+    SweepScroller scroller{table, &model, bar};
     View() {
-        table.setModel(&model);
-        table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        table.resize(900, 600);
-        table.show();
+        auto* row = new QHBoxLayout(&pane);
+        row->addWidget(table);
+        row->addWidget(bar);
+        table->setModel(&model);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        pane.resize(900, 600);
+        pane.show();
         QApplication::processEvents();
     }
-    void paint() { table.viewport()->repaint(); }
+    void paint() {
+        QApplication::processEvents();
+        table->viewport()->repaint();
+    }
+    void toEnd() { scroller.scrollToRow(model.sweepRows() - 1); }
+    void toTop() { scroller.scrollToRow(0); }
 };
 
 void Open(benchmark::State& state, double stepUs) {
@@ -49,7 +64,7 @@ void Open(benchmark::State& state, double stepUs) {
     const Sweep sweep = Rows(stepUs, static_cast<std::uint64_t>(state.range(0)));
     for (auto _ : state) {
         view.model.setSweep(sweep, UnitOf(TimeUnit::Microsecond));
-        view.table.scrollToTop();
+        view.toTop();
         view.paint();
     }
     state.counters["rows"] = static_cast<double>(sweep.RowCount());
@@ -62,10 +77,10 @@ void ScrollToEnd(benchmark::State& state, double stepUs) {
     view.model.setSweep(sweep, UnitOf(TimeUnit::Microsecond));
     view.paint();
     for (auto _ : state) {
-        view.table.scrollToBottom();
+        view.toEnd();
         view.paint();
         state.PauseTiming();
-        view.table.scrollToTop();
+        view.toTop();
         view.paint();
         state.ResumeTiming();
     }
@@ -97,12 +112,16 @@ int PeakMemory(std::uint64_t rows) {
         View view;
         view.model.setSweep(Rows(step, rows), UnitOf(TimeUnit::Microsecond));
         view.paint();
-        view.table.scrollToBottom();
+        view.toEnd();
         view.paint();
-        view.table.scrollToTop();
+        // The row at the view's foot, as numbered for a person: the last.
+        const QVariant shownLast = view.model.headerData(view.table->rowAt(view.table->viewport()->height() - 1),
+                                                         Qt::Vertical, Qt::DisplayRole);
+        view.toTop();
         view.paint();
-        std::printf("rows %llu: peak %ld KiB (%ld KiB before the table)\n", static_cast<unsigned long long>(rows),
-                    PeakKiB(), before);
+        std::printf("rows %llu (%llu made): peak %ld KiB (%ld KiB before the table), row %s shown at the end\n",
+                    static_cast<unsigned long long>(rows), static_cast<unsigned long long>(view.model.sweepRows()),
+                    PeakKiB(), before, qPrintable(shownLast.toString()));
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -31,6 +32,7 @@
 #include "planning/planning_window.h"
 #include "planning/row_texts.h"
 #include "planning/settings_sheet.h"
+#include "planning/sweep_csv.h"
 #include "planning/sweep_model.h"
 #include "save_dialog.h"
 #include "sweep.h"
@@ -558,18 +560,51 @@ private slots:
         p->fromEdit->setText("100");
         p->toEdit->setText("4099,999");
         p->stepEdit->setText("0,004");
-        QVERIFY(p->sweepModel()->rowCount() >= 1000000);
+        const std::uint64_t rows = p->sweepModel()->sweep()->RowCount();
+        QVERIFY(rows >= 1000000);
         QTest::qWait(50);
         QApplication::processEvents();
         const std::uint64_t shown = p->sweepModel()->rowsAsked();
         QVERIFY2(shown > 0 && shown < 500, qPrintable(QString::number(shown)));
-        p->sweepTable->scrollToBottom();
+        // Ctrl+End reaches the sweep's last row, however few rows the view
+        // holds at a time, and that row is the one copied.
+        QTest::keyClick(p->sweepTable, Qt::Key_Down);
+        QTest::keyClick(p->sweepTable, Qt::Key_End, Qt::ControlModifier);
         QApplication::processEvents();
         QTest::qWait(50);
         QVERIFY2(p->sweepModel()->rowsAsked() < 1000, qPrintable(QString::number(p->sweepModel()->rowsAsked())));
-        const int last = p->sweepModel()->rowCount() - 1;
-        const SweepRow core = p->sweepModel()->sweep()->Row(std::uint64_t(last));
-        QCOMPARE(Cell(p, last, SweepModel::Mark), RowTexts::Mark(core));
+        const QModelIndex last = p->sweepTable->currentIndex();
+        QCOMPARE(p->sweepModel()->headerData(last.row(), Qt::Vertical, Qt::DisplayRole).toULongLong(), rows);
+        QVERIFY(p->sweepTable->viewport()->rect().intersects(p->sweepTable->visualRect(last)));
+        const SweepRow core = p->sweepModel()->sweep()->Row(rows - 1);
+        QCOMPARE(Cell(p, last.row(), SweepModel::Mark), RowTexts::Mark(core));
+        QTest::mouseClick(p->sweepTable->viewport(), Qt::LeftButton, {}, p->sweepTable->visualRect(last).center());
+        p->copyRowsButton->click();
+        const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(copied.size(), 2);
+        QCOMPARE(copied[1], QString::fromStdString(SweepCsv::RowLine(core, '\t')));
+        QTest::keyClick(p->sweepTable, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(p->sweepModel()
+                     ->headerData(p->sweepTable->currentIndex().row(), Qt::Vertical, Qt::DisplayRole)
+                     .toULongLong(),
+                 1ULL);
+        // The sweep's own scroll bar, taken to its end and back: the last
+        // row at the view's foot, then the first at its top.
+        auto* bar = p->findChild<QScrollBar*>("sweepBar");
+        QVERIFY(bar && bar->isVisible());
+        const auto shownAt = [p](int y) {
+            return p->sweepModel()->headerData(p->sweepTable->rowAt(y), Qt::Vertical, Qt::DisplayRole).toULongLong();
+        };
+        QTest::keyClick(bar, Qt::Key_End);
+        QApplication::processEvents();
+        QCOMPARE(shownAt(p->sweepTable->viewport()->height() - 1), rows);
+        QTest::keyClick(bar, Qt::Key_PageUp);
+        QApplication::processEvents();
+        QVERIFY(shownAt(0) < rows - 1);
+        QTest::keyClick(bar, Qt::Key_Home);
+        QApplication::processEvents();
+        QCOMPARE(shownAt(0), 1ULL);
         // A new range while the overview is still being gathered: the old
         // one is dropped, and closing the window does not wait for it long.
         p->toEdit->setText("4000");
@@ -1212,25 +1247,38 @@ private slots:
             QVERIFY2(texts.contains(QString::fromUtf8(legend)), legend);
     }
 
-    // The row under the pointer is read out and selected in the table.
+    // The row under the pointer is read out and selected in the table,
+    // within the rows the view holds at a time or beyond them.
+    void thePointerOverThePlotPicksARow_data() {
+        QTest::addColumn<QStringList>("range");  // from, to, step in мкс
+        QTest::newRow("4801 rows") << QStringList{"200", "5000", "1"};
+        QTest::newRow("a million rows") << QStringList{"100", "4099,999", "0,004"};
+    }
     void thePointerOverThePlotPicksARow() {
+        QFETCH(QStringList, range);
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        Retype(p->fromEdit, "200");
-        Retype(p->toEdit, "5000");
-        Retype(p->stepEdit, "1");
+        Retype(p->fromEdit, range[0]);
+        Retype(p->toEdit, range[1]);
+        Retype(p->stepEdit, range[2]);
         QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        const std::uint64_t rows = p->sweepModel()->sweep()->RowCount();
         p->sweepPlot->repaint();
         QTest::mouseClick(p->sweepPlot, Qt::LeftButton, {},
                           QPoint(p->sweepPlot->width() / 2, p->sweepPlot->height() / 2));
         QTRY_COMPARE(p->sweepTable->selectionModel()->selectedRows().size(), 1);
-        const int row = p->sweepTable->selectionModel()->selectedRows()[0].row();
-        QVERIFY2(row > 4801 * 4 / 10 && row < 4801 * 6 / 10, qPrintable(QString::number(row)));
-        const SweepRow core = p->sweepModel()->sweep()->Row(std::uint64_t(row));
+        const QModelIndex selected = p->sweepTable->selectionModel()->selectedRows()[0];
+        const std::uint64_t row =
+            p->sweepModel()->headerData(selected.row(), Qt::Vertical, Qt::DisplayRole).toULongLong() - 1;
+        QVERIFY2(row > rows * 4 / 10 && row < rows * 6 / 10, qPrintable(QString::number(row)));
+        QVERIFY(p->sweepTable->viewport()->rect().intersects(p->sweepTable->visualRect(selected)));
+        const SweepRow core = p->sweepModel()->sweep()->Row(row);
+        QCOMPARE(Cell(p, selected.row(), SweepModel::Wanted),
+                 RowTexts::InUnit(core.Wanted, UnitOf(TimeUnit::Microsecond)));
         const QString readout = p->sweepPlot->toolTip();
-        QVERIFY2(
-            readout.startsWith(QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, row, SweepModel::Wanted))),
-            qPrintable(readout));
+        QVERIFY2(readout.startsWith(
+                     QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, selected.row(), SweepModel::Wanted))),
+                 qPrintable(readout));
         if (const CaseResult* r = core.Case.Result())
             QVERIFY2(readout.contains(QString::fromStdString(BytesAsHex(r->Nearest.Bytes))), qPrintable(readout));
     }

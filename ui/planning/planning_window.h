@@ -21,6 +21,7 @@ class QStandardItemModel;
 template <typename T>
 class QFutureWatcher;
 class SweepModel;
+class SweepScroller;
 struct SweepOverview;
 struct SheetContent;
 
@@ -84,6 +85,7 @@ private:
     void sheetAsked(bool print);
 
     SweepModel* sweepModel_ = nullptr;
+    SweepScroller* sweepScroller_ = nullptr;
     QFutureWatcher<SweepOverview>* overviewWatcher_ = nullptr;
     std::shared_ptr<std::atomic<bool>> overviewCancel_;
     QStandardItemModel* crystalsModel_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <algorithm>
 
 #include "byte_texts.h"
 #include "number_text.h"
@@ -16,6 +17,7 @@ void SweepModel::setSweep(std::optional<Sweep> sweep, Unit unit) {
     beginResetModel();
     sweep_ = std::move(sweep);
     unit_ = unit;
+    first_ = 0;
     for (auto& slot : cache_) slot.reset();
     asked_ = 0;
     endResetModel();
@@ -23,8 +25,35 @@ void SweepModel::setSweep(std::optional<Sweep> sweep, Unit unit) {
 
 int SweepModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !sweep_) return 0;
-    // The core keeps a sweep within the row count a view can hold.
-    return static_cast<int>(sweep_->RowCount());
+    return static_cast<int>(std::min<std::uint64_t>(sweep_->RowCount(), kWindowRows));
+}
+
+void SweepModel::moveWindow(std::uint64_t first) {
+    const int rows = rowCount();
+    first = std::min(first, sweepRows() - static_cast<std::uint64_t>(rows));
+    if (!sweep_ || first == first_) return;
+    // Each row keeps its place in the sweep: model rows move by the shift.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before) {
+        const std::uint64_t k = sweepRow(i.row());
+        after << (k >= first && k - first < static_cast<std::uint64_t>(rows)
+                      ? index(static_cast<int>(k - first), i.column())
+                      : QModelIndex());
+    }
+    first_ = first;
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    emit headerDataChanged(Qt::Vertical, 0, rows - 1);
+}
+
+QModelIndex SweepModel::reveal(std::uint64_t k, int column) {
+    if (!sweep_ || k >= sweepRows()) return {};
+    const std::uint64_t rows = static_cast<std::uint64_t>(rowCount());
+    if (k < first_ || k - first_ >= rows) moveWindow(k > rows / 2 ? k - rows / 2 : 0);
+    return index(static_cast<int>(k - first_), column);
 }
 
 int SweepModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
@@ -61,7 +90,7 @@ QString SweepModel::text(const SweepRow& r, int column) const {
 
 QVariant SweepModel::data(const QModelIndex& index, int role) const {
     if (!sweep_ || !index.isValid()) return {};
-    const SweepRow& r = row(static_cast<std::uint64_t>(index.row()));
+    const SweepRow& r = row(sweepRow(index.row()));
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: return text(r, index.column());
@@ -89,7 +118,7 @@ QVariant SweepModel::data(const QModelIndex& index, int role) const {
 QVariant SweepModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     // A person counts from 1; the CSV's and the command line's k is this less one.
-    if (orientation == Qt::Vertical) return qulonglong(section) + 1;
+    if (orientation == Qt::Vertical) return qulonglong(sweepRow(section)) + 1;
     const QString unit = QString::fromUtf8(SelectorText(unit_));
     switch (section) {
         case Wanted:

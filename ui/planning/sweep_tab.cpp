@@ -7,10 +7,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolTip>
@@ -28,6 +30,7 @@
 #include "sweep_csv.h"
 #include "sweep_model.h"
 #include "sweep_overview.h"
+#include "sweep_scroller.h"
 
 using namespace tirvalo;
 
@@ -78,6 +81,20 @@ bool WriteCsvFile(const Sweep& sweep, const QString& path, const output::CsvStyl
 }  // namespace
 
 void PlanningWindow::setUpSweepTab() {
+    // The table and the scroll bar over the whole sweep, side by side.
+    auto* tablePane = new QWidget;
+    auto* tableRow = new QHBoxLayout(tablePane);
+    tableRow->setContentsMargins(0, 0, 0, 0);
+    tableRow->setSpacing(0);
+    auto* sweepBar = new QScrollBar(Qt::Vertical, tablePane);
+    sweepBar->setObjectName(QStringLiteral("sweepBar"));
+    // Moved into the pane, the table would go to the end of the Tab order.
+    QWidget* before = sweepTable->previousInFocusChain();
+    while (before != sweepTable && !(before->focusPolicy() & Qt::TabFocus)) before = before->previousInFocusChain();
+    sweepSplitter->replaceWidget(sweepSplitter->indexOf(sweepTable), tablePane);
+    tableRow->addWidget(sweepTable);
+    tableRow->addWidget(sweepBar);
+    if (before != sweepTable) QWidget::setTabOrder(before, sweepTable);
     // The table gets the height by default; where the person moves the
     // splitter, the next window starts from there.
     sweepSplitter->setStretchFactor(0, 0);
@@ -92,6 +109,7 @@ void PlanningWindow::setUpSweepTab() {
     });
     sweepModel_ = new SweepModel(this);
     sweepTable->setModel(sweepModel_);
+    sweepScroller_ = new SweepScroller(sweepTable, sweepModel_, sweepBar, this);
     sweepTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Uniform rows: the view never measures a row it does not show.
     sweepTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -353,10 +371,9 @@ void PlanningWindow::plotPointed(double fraction) {
         text += QStringLiteral(", ") + RowTexts::Mark(row);
     sweepPlot->setToolTip(text);
     QToolTip::showText(QCursor::pos(), text, sweepPlot);
-    const QModelIndex index = sweepModel_->index(static_cast<int>(k), 0);
+    const QModelIndex index = sweepScroller_->scrollToRow(k);
     sweepTable->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     sweepTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    sweepTable->scrollTo(index);
 }
 
 void PlanningWindow::savePlotAsked(bool svg) {
@@ -379,7 +396,7 @@ QString PlanningWindow::selectedRowsText() const {
     std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::string text = SweepCsv::HeaderLine('\t') + '\n';
     for (const QModelIndex& i : rows)
-        text += SweepCsv::RowLine(sweepModel_->sweep()->Row(static_cast<std::uint64_t>(i.row())), '\t') + '\n';
+        text += SweepCsv::RowLine(sweepModel_->sweep()->Row(sweepModel_->sweepRow(i.row())), '\t') + '\n';
     return QString::fromStdString(text);
 }
 
