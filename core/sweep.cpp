@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "errors.h"
@@ -43,8 +45,18 @@ std::variant<double, ErrorReport> BaseValueOf(const QuantityParts& parts) {
 // The shortest decimal text that reads back as v.
 std::string ShortestText(double v) {
     char buffer[64];
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's library has no to_chars for double; the fewest digits
+    // that read back are the same digits, and the page runs in the C locale.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (std::strtod(buffer, nullptr) == v) break;
+    }
+    return buffer;
+#else
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, r.ptr);
+#endif
 }
 
 // The first k in [lo, hi) with pred(k), pred being false then true; hi if none.
