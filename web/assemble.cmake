@@ -4,10 +4,9 @@ cmake_minimum_required(VERSION 3.22)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 file(READ ${MODULE} module)
-file(READ ${BINARY} binary)
-# The module is given its binary (gzip, base64) and never looks for a file;
-# fetch is hidden from it all the same, as the page's policy refuses it.
-set(script "const TirvaloModule = (() => {\nconst fetch = undefined;\n${module}\nreturn TirvaloModule;\n})();\nconst TirvaloBinary = \"${binary}\";")
+# The module would first fetch() its own inlined binary, which the page's
+# policy refuses (and reports); without fetch it decodes it directly.
+set(script "const TirvaloModule = (() => {\nconst fetch = undefined;\n${module}\nreturn TirvaloModule;\n})();")
 foreach(part IN LISTS SCRIPTS)
   file(READ ${part} text)
   string(APPEND script "\n${text}")

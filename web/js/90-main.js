@@ -55,17 +55,7 @@ const Page = {
   },
 };
 
-// The inlined binary, base64 of its gzip, unpacked once and compiled from
-// memory (a file:// page cannot stream it).
-async function unpackedBinary() {
-  const text = atob(TirvaloBinary);
-  const packed = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);
-  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
-  return new Response(stream).arrayBuffer();
-}
-
-Core.ready = unpackedBinary().then((wasmBinary) => TirvaloModule({ wasmBinary })).then((module) => {
+Core.ready = TirvaloModule().then((module) => {
   Core.module = module;
   Page.start();
 });
