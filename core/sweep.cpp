@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "errors.h"
@@ -42,22 +43,45 @@ std::variant<double, ErrorReport> BaseValueOf(const QuantityParts& parts) {
     }
 }
 
+#if defined(__EMSCRIPTEN__)
+// Emscripten's library has no to_chars for double: the same text from the
+// fewest digits that read back (the page runs in the C locale), laid out as
+// to_chars does: fixed or scientific, whichever is shorter, fixed on a tie;
+// a whole number in fixed is the double's exact value.
+std::string ShortestText(double v) {
+    char scientific[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, v);
+        if (std::strtod(scientific, nullptr) == v) break;
+    }
+    const char* e = std::strchr(scientific, 'e');
+    const char* p = scientific[0] == '-' ? scientific + 1 : scientific;
+    std::string digits;
+    for (const char* q = p; q < e; ++q)
+        if (*q != '.') digits += *q;
+    const int exponent = std::atoi(e + 1);
+    const int count = static_cast<int>(digits.size());
+    std::string fixed;
+    if (exponent >= count - 1) {
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(v));
+        fixed = whole;
+    } else if (exponent < 0) {
+        fixed = "0." + std::string(-exponent - 1, '0') + digits;
+    } else {
+        fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    }
+    const std::string sign = p == scientific ? "" : "-";
+    return sign + (fixed.size() <= std::strlen(p) ? fixed : std::string(p));
+}
+#else
 // The shortest decimal text that reads back as v.
 std::string ShortestText(double v) {
     char buffer[64];
-#if defined(__EMSCRIPTEN__)
-    // Emscripten's library has no to_chars for double; the fewest digits
-    // that read back are the same digits, and the page runs in the C locale.
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
-        if (std::strtod(buffer, nullptr) == v) break;
-    }
-    return buffer;
-#else
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, r.ptr);
-#endif
 }
+#endif
 
 // The first k in [lo, hi) with pred(k), pred being false then true; hi if none.
 template <typename Pred>

@@ -81,7 +81,20 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep(const char* clock, int ofFrequency, co
         if (const ErrorReport* e = std::get_if<ErrorReport>(&v)) return Give("!" + e->Message);
         s.Fixed = std::get<double>(v);
     }
-    auto made = Sweep::Make(s);
+    // From the texts as typed, as tirvalo-cli does: the rows keep their unit.
+    SweepTexts t;
+    t.Clock = clock;
+    t.Start = start;
+    t.Stop = stop;
+    t.Step = step;
+    t.Holds = s.Holds;
+    if (holdsDuty)
+        t.DutyRatio = s.Fixed;
+    else
+        t.Duration = fixed;
+    t.Erase = s.Erase;
+    t.Write = s.Write;
+    auto made = Sweep::FromTexts(t);
     if (const ErrorReport* e = std::get_if<ErrorReport>(&made)) return Give("!" + e->Message);
     current.emplace(std::move(std::get<Sweep>(made)));
     return Give(std::to_string(current->RowCount()));
