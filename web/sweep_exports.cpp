@@ -43,6 +43,12 @@ std::string Time(double seconds, const NumberStyle& style) {
     return t.number + " " + t.unit;
 }
 
+std::string WantedText(SweepOf of, double v, const NumberStyle& style) {
+    if (of == SweepOf::Period) return Time(v, style);
+    const FrequencyText f = FormatAutoRangedFrequency(v, style);
+    return f.number + " " + f.unit;
+}
+
 }  // namespace
 
 extern "C" {
@@ -75,20 +81,19 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep(const char* clock, int ofFrequency, co
         if (const ErrorReport* e = std::get_if<ErrorReport>(&v)) return Give("!" + e->Message);
         s.Fixed = std::get<double>(v);
     }
-    // The rows are the values as typed, as the command line's sweep makes
-    // them: the texts go to the core, the numbers above only checked them.
+    // From the texts as typed, as tirvalo-cli does: the rows keep their unit.
     SweepTexts t;
     t.Clock = clock;
     t.Start = start;
     t.Stop = stop;
     t.Step = step;
-    t.Erase = s.Erase;
-    t.Write = s.Write;
     t.Holds = s.Holds;
     if (holdsDuty)
         t.DutyRatio = s.Fixed;
     else
         t.Duration = fixed;
+    t.Erase = s.Erase;
+    t.Write = s.Write;
     auto made = Sweep::FromTexts(t);
     if (const ErrorReport* e = std::get_if<ErrorReport>(&made)) return Give("!" + e->Message);
     current.emplace(std::move(std::get<Sweep>(made)));
@@ -107,7 +112,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep_rows(double first, int count) {
     SweepCursor cursor(*current, static_cast<std::uint64_t>(first));
     SweepRow row;
     for (int i = 0; i < count && cursor.Next(row); ++i) {
-        out += std::to_string(row.Index) + "\t" + WantedTextIn(row.WantedText, comma) + "\t";
+        out += std::to_string(row.Index) + "\t" + WantedText(current->Settings().Of, row.Wanted, comma) + "\t";
         if (const CaseResult* r = row.Case.Result()) {
             // The bytes to load are the nearest, as every planning output
             // gives them; the calculation's beside them where they differ.
