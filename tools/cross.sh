@@ -21,7 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="$(nproc)"
-[ "$jobs" -gt 2 ] && jobs=2
+[ "$jobs" -gt 4 ] && jobs=4
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=(soft arm64 wasm windows)
 
