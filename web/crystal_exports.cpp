@@ -8,23 +8,15 @@
 #include "byte_texts.h"
 #include "clock_list.h"
 #include "crystal_search.h"
+#include "export_texts.h"
 #include "number_text.h"
 
 using namespace tirvalo;
+using tirvalo::web::Give;
+using tirvalo::web::Hertz;
+using tirvalo::web::Time;
 
 namespace {
-
-std::string given;
-
-const char* Give(std::string text) {
-    given = std::move(text);
-    return given.c_str();
-}
-
-std::string Time(double seconds, const NumberStyle& style) {
-    const TimeText t = FormatAutoRangedTime(seconds, style);
-    return t.number + " " + t.unit;
-}
 
 std::string OneLine(std::string text) {
     for (char& c : text)

@@ -12,19 +12,14 @@
 #include "case_text.h"
 #include "conversions.h"
 #include "decode_bytes.h"
+#include "export_texts.h"
 #include "number_text.h"
 #include "quantity_text.h"
 
 using namespace tirvalo;
+using tirvalo::web::Give;
 
 namespace {
-
-std::string result;
-
-const char* Give(std::string text) {
-    result = std::move(text);
-    return result.c_str();
-}
 
 // A text the page wrote is shown with the separator it was typed with: a
 // comma unless the user typed a point.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "byte_texts.h"
+#include "export_texts.h"
 #include "number_text.h"
 #include "plan_writers.h"
 #include "quantity_text.h"
@@ -14,17 +15,13 @@
 #include "sweep_rows.h"
 
 using namespace tirvalo;
+using tirvalo::web::Give;
+using tirvalo::web::Hertz;
+using tirvalo::web::Time;
 
 namespace {
 
 std::optional<Sweep> current;
-std::string given;
-
-const char* Give(std::string text) {
-    given = std::move(text);
-    return given.c_str();
-}
-
 // A quantity of the wanted kind, scaled to seconds or hertz.
 std::variant<double, ErrorReport> Quantity(const char* text, UnitKind kind) {
     const auto q = ReadQuantity(text);
@@ -36,11 +33,6 @@ std::variant<double, ErrorReport> Quantity(const char* text, UnitKind kind) {
     } catch (const std::exception& error) {
         return ErrorReport{ErrorKind::OverflowError, error.what()};
     }
-}
-
-std::string Time(double seconds, const NumberStyle& style) {
-    const TimeText t = FormatAutoRangedTime(seconds, style);
-    return t.number + " " + t.unit;
 }
 
 std::string WantedText(SweepOf of, double v, const NumberStyle& style) {

@@ -5,30 +5,17 @@
 #include <string>
 
 #include "byte_texts.h"
+#include "export_texts.h"
 #include "number_text.h"
 #include "quantity_text.h"
 #include "tolerance.h"
 
 using namespace tirvalo;
+using tirvalo::web::Give;
+using tirvalo::web::Hertz;
+using tirvalo::web::Time;
 
 namespace {
-
-std::string given;
-
-const char* Give(std::string text) {
-    given = std::move(text);
-    return given.c_str();
-}
-
-std::string Time(double seconds, const NumberStyle& style) {
-    const TimeText t = FormatAutoRangedTime(seconds, style);
-    return t.number + " " + t.unit;
-}
-
-std::string Hertz(double hertz, const NumberStyle& style) {
-    const FrequencyText f = FormatAutoRangedFrequency(hertz, style);
-    return f.number + " " + f.unit;
-}
 
 void Band(const BandOfBytes& b, const std::string& title, const NumberStyle& style, std::string& out) {
     out += title + ": " + BytesAsHex(b.Bytes) + "\n";
