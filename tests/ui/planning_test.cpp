@@ -925,6 +925,44 @@ private slots:
         QVERIFY(period == "999" ? differing > 0 : marked > 0);
     }
 
+    // The sweep's rows beside the command line's for the same typed texts:
+    // the bytes to load, the calculation's where they differ, the marks.
+    void theSweepTableShowsTheCommandLinesRows_data() {
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("the calculation a count short") << "250";
+        QTest::newRow("no pulses") << "0";
+    }
+    void theSweepTableShowsTheCommandLinesRows() {
+        QFETCH(QString, duration);
+        PlanningWindow* p = openedAfter("4", "1000", duration);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        Retype(p->fromEdit, "996");
+        Retype(p->toEdit, "1004");
+        Retype(p->stepEdit, "1");
+        const QList<QJsonObject> rows = CliJson(
+            {"sweep", "--json", "4МГц", "--period", "996мкс", "1004мкс", "1мкс", "--duration", duration + "мкс"});
+        QCOMPARE(rows.size(), 9);
+        QCOMPARE(p->sweepModel()->rowCount(), 9);
+        QCOMPARE(p->sweepModel()->headerData(SweepModel::Calculated, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString::fromUtf8("Расчёт"));
+        int differing = 0, marked = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QJsonObject& r = rows[i];
+            QCOMPARE(Cell(p, i, SweepModel::Byte1) + ' ' + Cell(p, i, SweepModel::Byte2) + ' ' +
+                         Cell(p, i, SweepModel::Byte3),
+                     HexOf(r["bytes"]));
+            const QString calculated =
+                r.contains("calculated") ? HexOf(r["calculated"].toObject()["bytes"]) : QString();
+            QCOMPARE(Cell(p, i, SweepModel::Calculated), calculated);
+            const QString marks = MarksOf(r["warnings"]);
+            if (!marks.isEmpty())
+                QVERIFY2(Cell(p, i, SweepModel::Mark).contains(marks), qPrintable(Cell(p, i, SweepModel::Mark)));
+            differing += !calculated.isEmpty();
+            marked += !marks.isEmpty();
+        }
+        QVERIFY(duration == "250" ? differing > 0 : marked == rows.size());
+    }
+
     // The tolerance band is of the bytes to load, the calculation's beside.
     void theToleranceBandIsOfTheNearestBytes() {
         PlanningWindow* p = openedAfter("4", "999", "250");

@@ -4,6 +4,7 @@
 
 #include "extended.h"
 #include "number_text.h"
+#include "plan_writers.h"
 
 using namespace tirvalo;
 
@@ -37,6 +38,9 @@ QString Mark(const SweepRow& row) {
     if (const CaseResult* r = row.Case.Result(); r && row.PrescalerChange)
         marks << QStringLiteral("смена предделителя на 1:%1").arg(r->Nearest.Count.Prescaler);
     if (row.SameBytes) marks << QStringLiteral("те же байты");
+    // The warnings of the bytes to load, as the command line marks them.
+    if (const CaseResult* r = row.Case.Result(); r && !r->Nearest.Warnings.empty())
+        marks << QString::fromStdString(output::WarningMarks(r->Nearest.Warnings));
     return marks.join(QStringLiteral(", "));
 }
 

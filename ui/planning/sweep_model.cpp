@@ -84,6 +84,8 @@ QString SweepModel::text(const SweepRow& r, int column) const {
         case Duration: return RowTexts::Time(c.Achieved.Duration);
         case PeriodDeviation: return RowTexts::Percent(c.Shown.Period);
         case DurationDeviation: return RowTexts::Percent(c.Shown.Duration);
+        case Calculated:
+            return result->NearestSame ? QString() : QString::fromStdString(BytesAsHex(result->Calculated.Bytes));
         default: return QString();
     }
 }
@@ -132,6 +134,7 @@ QVariant SweepModel::headerData(int section, Qt::Orientation orientation, int ro
         case Duration: return QStringLiteral("Длительность получится");
         case PeriodDeviation: return QStringLiteral("Откл. периода");
         case DurationDeviation: return QStringLiteral("Откл. длительности");
+        case Calculated: return QStringLiteral("Расчёт");
         case Mark: return QStringLiteral("Отметка");
         default: return {};
     }

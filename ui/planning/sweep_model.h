@@ -26,6 +26,7 @@ public:
         Duration,
         PeriodDeviation,
         DurationDeviation,
+        Calculated,  // the calculation's bytes, where they differ from those to load
         Mark,
         ColumnCount
     };

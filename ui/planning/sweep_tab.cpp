@@ -120,8 +120,9 @@ void PlanningWindow::setUpSweepTab() {
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
     const QFontMetrics metrics(sweepTable->font());
-    const char* typical[SweepModel::ColumnCount] = {"5000,001",    "FF",          "FF",          "FF",          "1:16",
-                                                    "1000,05 мкc", "1000,05 мкc", "-0,389105 %", "-0,389105 %", ""};
+    const char* typical[SweepModel::ColumnCount] = {
+        "5000,001",    "FF",          "FF",          "FF",       "1:16", "1000,05 мкc",
+        "1000,05 мкc", "-0,389105 %", "-0,389105 %", "24 F8 3E", ""};
     for (int c = 0; c + 1 < SweepModel::ColumnCount; ++c) {
         const QString title = sweepModel_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         header->resizeSection(
