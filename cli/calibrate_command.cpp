@@ -20,7 +20,7 @@ struct CalibrateArgs {
     std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
     std::string measured, measuredDuration;
     std::vector<std::string> loaded;  // B1 B2 B3, where given
-    bool erase = false, write = false, json = false;
+    bool erase = false, write = false, json = false, strict = false;
 };
 
 void Timing(std::string& out, const BytesOutcome& o, const NumberStyle& style) {
@@ -136,7 +136,8 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
     }
     if (!corrected) Report(c.Corrected.Error()->Message);
     // A failed write is reported by main.
-    return sink.Flush() && corrected ? 0 : 1;
+    const bool warned = advised && !advised->At.Warnings.empty();
+    return StrictCode(sink.Flush() && corrected ? 0 : 1, a.strict, warned);
 }
 
 }  // namespace
@@ -163,7 +164,8 @@ Subcommand AddCalibrateCommand(CLI::App& program) {
         ->expected(3)
         ->type_name(Tr("BYTE"));
     c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
-    return {c, [=](bool json) {
+    return {c, [=](bool json, bool strict) {
+                args->strict = strict;
                 args->erase = flags->erase;
                 args->write = flags->write;
                 args->json = json;

@@ -29,6 +29,7 @@ struct CrystalsArgs {
     Format format = Format::Text;
     CsvStyle csvStyle;
     bool stamp = false;
+    bool strict = false;
 };
 
 // The list's lines, each at most kMaxLineBytes: a longer one (or one that
@@ -213,7 +214,9 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     }
     if (search.Ranked.empty()) Report(Text(N_("every clock of the list is refused")).Local());
     // A failed write is reported by main.
-    return sink.Flush() && !search.Ranked.empty() ? 0 : 1;
+    bool warned = false;
+    for (const RankedClock& r : search.Ranked) warned = warned || !r.Answer().Warnings.empty();
+    return StrictCode(sink.Flush() && !search.Ranked.empty() ? 0 : 1, a.strict, warned);
 }
 
 }  // namespace
@@ -236,7 +239,8 @@ Subcommand AddCrystalsCommand(CLI::App& program) {
         ->type_name(Tr("FILE"));
     AddCsvFlags(*c, *csv);
     c->add_option("quantities", args->quantities, Tr("PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
-    return {c, [=](bool json) {
+    return {c, [=](bool json, bool strict) {
+                args->strict = strict;
                 args->format = FormatOf(*csv, json);
                 args->erase = flags->erase;
                 args->write = flags->write;

@@ -175,8 +175,7 @@ int Run(CLI::App& app, CLI::App& decode, const std::vector<Subcommand>& planning
         Unused(o.write, "--write", name);
         Unused(o.c, "--c", name);
         Unused(o.nearest, "--nearest", name);
-        Unused(o.strict, "--strict", name);
-        return command.run(out.json);
+        return command.run(out.json, o.strict);
     }
     if (decode.parsed()) {
         Unused(!o.words.empty(), N_("CLOCK PERIOD DURATION"), "decode");

@@ -1,11 +1,18 @@
 #include "plan_output.h"
 
 #include "byte_texts.h"
+#include "messages.h"
 #include "platform/decimal_symbol.h"
 
 namespace tirvalo::cli {
 
 NumberStyle LocaleNumberStyle() { return NumberStyle(UserDecimalSymbol()); }
+
+int StrictCode(int code, bool strict, bool warned) {
+    if (code != 0 || !strict || !warned) return code;
+    Report(Text(N_("--strict: some answers have warnings")).Local());
+    return 1;
+}
 
 std::string Inputs::InputMember() const {
     std::string out;

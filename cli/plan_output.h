@@ -18,6 +18,10 @@ enum class Format { Text, Json, Csv };
 // The decimal symbol of the user's locale, for texts a person reads.
 NumberStyle LocaleNumberStyle();
 
+// The exit code under --strict: a warning of an answer written is an
+// error, reported after the output.
+int StrictCode(int code, bool strict, bool warned);
+
 // What an output was made from: the inputs as given, in order, and the flags.
 class Inputs {
 public:

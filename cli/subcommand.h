@@ -9,7 +9,7 @@ namespace tirvalo::cli {
 
 struct Subcommand {
     CLI::App* command;
-    std::function<int(bool json)> run;  // the exit code; json: --json anywhere on the line
+    std::function<int(bool json, bool strict)> run;  // the exit code; json: --json anywhere on the line
 };
 
 Subcommand AddSweepCommand(CLI::App& program);

@@ -138,12 +138,13 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         buffer += "Строк: " + std::to_string(sweep.RowCount()) + "\n";
         table.Header();
     }
-    bool allHaveBytes = true;
+    bool allHaveBytes = true, warned = false;
     int lastPrescaler = 0;
     SweepCursor cursor(sweep, 0);
     SweepRow row;
     while (cursor.Next(row)) {
         allHaveBytes = allHaveBytes && row.Case.Result();
+        if (const CaseResult* r = row.Case.Result()) warned = warned || !r->Nearest.Warnings.empty();
         switch (args.format) {
             case Format::Json: JsonRow(buffer, row, plan.inputs); break;
             case Format::Csv: output::SweepCsvRow(csv, row); break;
@@ -152,7 +153,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         if (!sink.RowDone()) break;
     }
     // A failed write ends the rows; main reports it.
-    return sink.Flush() && allHaveBytes ? 0 : 1;
+    return StrictCode(sink.Flush() && allHaveBytes ? 0 : 1, args.strict, warned);
 }
 
 }  // namespace tirvalo::cli
@@ -185,7 +186,8 @@ Subcommand AddSweepCommand(CLI::App& program) {
         ->excludes(duration);
     AddCsvFlags(*c, *csv);
     c->add_option("clock", args->clock, Tr("CLOCK"))->type_name(Tr("QUANTITY"))->required();
-    return {c, [=](bool json) {
+    return {c, [=](bool json, bool strict) {
+                args->strict = strict;
                 args->format = FormatOf(*csv, json);
                 args->erase = flags->erase;
                 args->write = flags->write;

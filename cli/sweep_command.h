@@ -17,6 +17,7 @@ struct SweepArgs {
     Format format = Format::Text;
     CsvStyle csvStyle;
     bool stamp = false;  // the CSV's comment line with the inputs
+    bool strict = false;
 };
 
 // Writes every row; 0 when every row has bytes, 1 when some row is refused

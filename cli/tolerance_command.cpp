@@ -17,7 +17,7 @@ namespace {
 struct ToleranceArgs {
     std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
     std::string ppm;
-    bool erase = false, write = false, json = false;
+    bool erase = false, write = false, json = false, strict = false;
 };
 
 void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
@@ -107,7 +107,8 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
                 buffer += std::string("Внимание на ") + name + " границе: " + WarningMessage(w) + "\n";
     }
     // A failed write is reported by main.
-    return sink.Flush() ? 0 : 1;
+    const bool warned = !b.Low.At.Warnings.empty() || !b.High.At.Warnings.empty();
+    return StrictCode(sink.Flush() ? 0 : 1, a.strict, warned);
 }
 
 }  // namespace
@@ -125,7 +126,8 @@ Subcommand AddToleranceCommand(CLI::App& program) {
         ->type_name(Tr("NUMBER"))
         ->required();
     c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
-    return {c, [=](bool json) {
+    return {c, [=](bool json, bool strict) {
+                args->strict = strict;
                 args->erase = flags->erase;
                 args->write = flags->write;
                 args->json = json;

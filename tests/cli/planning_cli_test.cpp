@@ -460,3 +460,30 @@ TEST(PlanningCli, WarningsGoWithEveryAnswer) {
         }
     }
 }
+
+// Under --strict a planning answer with a warning is an error after its
+// output; the same answer without one is not.
+TEST(PlanningCli, StrictMakesAWarningAnError) {
+    const struct {
+        const char* args;
+        int code;
+    } cases[] = {
+        {"sweep 4МГц --period 100мкс 101мкс 1мкс --duration 200мкс", 1},
+        {"sweep 4МГц --period 250мкс 252мкс 1мкс --duration 10мкс", 0},
+        {"crystals --clocks - 100мкс 200мкс", 1},
+        {"crystals --clocks - 1000мкс 250мкс", 0},
+        {"tolerance --ppm 50 4МГц 100мкс 200мкс", 1},
+        {"tolerance --ppm 50 4МГц 1000мкс 250мкс", 0},
+        {"calibrate --measured 100мкс 4МГц 100мкс 200мкс", 1},
+        {"calibrate --measured 1002мкс 4МГц 1000мкс 250мкс", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome plain = Invoke(c.args, "4МГц\n");
+        EXPECT_EQ(plain.code, 0);
+        const Outcome strict = Invoke(std::string("--strict ") + c.args, "4МГц\n");
+        EXPECT_EQ(strict.code, c.code);
+        EXPECT_EQ(strict.out, plain.out);
+        EXPECT_EQ(strict.err, c.code ? "tirvalo-cli: --strict: some answers have warnings\n" : "");
+    }
+}
