@@ -2,6 +2,7 @@
 
 #include "byte_texts.h"
 #include "number_text.h"
+#include "plan_writers.h"
 #include "quantity_text.h"
 #include "version.h"
 
@@ -109,13 +110,7 @@ void WriteCaseJson(JsonWriter& w, const CaseInput&, const CaseResult& r, const C
 
 void WriteFailureJson(JsonWriter& w, std::string_view kind, std::string_view message, long long line) {
     w.BeginObject();
-    w.Key("error");
-    w.BeginObject();
-    w.Key("kind");
-    w.String(kind);
-    w.Key("message");
-    w.String(message);
-    w.EndObject();
+    WriteErrorMember(w, kind, message);
     Line(w, line);
     w.EndObject();
 }
