@@ -11,6 +11,7 @@
 #include "byte_texts.h"
 #include "case_texts.h"
 #include "crystal_search.h"
+#include "crystal_text.h"
 #include "csv_flags.h"
 #include "line_reader.h"
 #include "messages.h"
@@ -135,10 +136,6 @@ void CsvRefused(CsvWriter& w, const RefusedClock& c) {
     w.EndRecord();
 }
 
-std::string RelativeText(const std::optional<double>& relative, const NumberStyle& style) {
-    return relative ? FormatRough(*relative * Extended(100), style) + " %" : "—";
-}
-
 int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     const std::vector<std::string> q = QuantitiesOf(a.quantities, 2, "PERIOD DURATION");
     const double T = WantedPeriodOf(q[0]);
@@ -154,48 +151,22 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
     CsvWriter csv(buffer, a.csvStyle);
-    TextTable table(buffer, {{"Место", 3, true},
-                             {"Частота", 16, true},
-                             {"Точно", 3, false},
-                             {"Предделитель", 5, false},
-                             {"Байты", 8, false},
-                             {"Расчёт", 8, false},
-                             {"Период", 21, true},
-                             {"Длительность", 21, true},
-                             {"Откл. периода", 12, true},
-                             {"Откл. длительности", 12, true},
-                             {"Отметки", 0, false}});
+    TextTable table = output::CrystalTable(buffer);
     if (a.format == Format::Csv) {
         if (a.stamp) csv.Comment(inputs.Line());
         CsvHeader(csv);
     } else if (a.format == Format::Text) {
         buffer += inputs.Line(true) + "\n";
-        buffer += "Точных совпадений: " + std::to_string(search.ExactCount) + " из " +
-                  std::to_string(search.Ranked.size() + search.Refused.size()) + "\n";
+        buffer += output::ExactCountLine(search);
         table.Header();
     }
     int rank = 0;
     for (const RankedClock& c : search.Ranked) {
         ++rank;
-        const CaseResult& r = *c.Case.Result();
-        const BytesOutcome& o = r.Nearest;
         switch (a.format) {
             case Format::Json: JsonRanked(buffer, rank, c, inputs); break;
             case Format::Csv: CsvRanked(csv, rank, c); break;
-            case Format::Text:
-                table.Cell(std::to_string(rank));
-                table.Cell(FrequencyWithUnit(c.Clock.Hz, style));
-                table.Cell(c.Exact ? "да" : "нет");
-                table.Cell(PrescalerText(o.Settings.Prescaler));
-                table.Cell(BytesAsHex(o.Bytes));
-                table.Cell(r.NearestSame ? "" : BytesAsHex(r.Calculated.Bytes));
-                table.Cell(TimeWithUnit(o.Achieved.Period, style));
-                table.Cell(TimeWithUnit(o.Achieved.Duration, style));
-                table.Cell(RelativeText(o.Shown.Period.Relative, style));
-                table.Cell(RelativeText(o.Shown.Duration.Relative, style));
-                table.Cell(output::WarningMarks(r.Nearest.Warnings));
-                table.EndRow();
-                break;
+            case Format::Text: table.Row(output::RankedClockCells(rank, c, style)); break;
         }
         sink.RowDone();
     }
@@ -203,12 +174,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
         switch (a.format) {
             case Format::Json: JsonRefused(buffer, c, inputs); break;
             case Format::Csv: CsvRefused(csv, c); break;
-            case Format::Text:
-                table.Cell("—");
-                table.Cell(FrequencyWithUnit(c.Clock.Hz, style));
-                table.Cell(OneLine(c.Case.Error()->Message));
-                table.EndRow();
-                break;
+            case Format::Text: table.Row(output::RefusedClockCells(c, style)); break;
         }
         sink.RowDone();
     }
