@@ -34,7 +34,7 @@ struct CrystalsArgs {
 };
 
 // The list's lines, each at most kMaxLineBytes: a longer one (or one that
-// never ends, as /dev/zero's) is refused as soon as it is seen.
+// never ends) is refused as soon as it is seen, and so is a NUL byte.
 std::string ReadList(int fd, const std::string& name) {
     std::string text, line;
     LineReader reader(fd);
@@ -42,6 +42,9 @@ std::string ReadList(int fd, const std::string& name) {
         const LineReader::Got got = reader.Next(line);
         if (got == LineReader::Got::End) return text;
         if (got == LineReader::Got::Failed) throw RunError(SystemError(EscapeForMessage(name), reader.Error()));
+        if (got == LineReader::Got::NotText)
+            throw RunError(
+                Text(N_("%1:%2: a NUL byte: the input is not text"), {EscapeForMessage(name), std::to_string(number)}));
         if (got == LineReader::Got::TooLong)
             throw UsageError(Text(
                 N_("%1:%2: the line is more than %3 bytes long: %4"),

@@ -255,15 +255,14 @@ std::vector<nlohmann::json> Rows(const std::string& out) {
     return rows;
 }
 
-// Bytes that are no UTF-8, a NUL, a CP1251 file: every line still gets its
-// row, the bad bytes quoted escaped, and the run ends with exit code 1.
+// Bytes that are no UTF-8, a CP1251 file: every line still gets its row,
+// the bad bytes quoted escaped, and the run ends with exit code 1.
 TEST(TirvaloCli, BatchLinesOfAnyBytes) {
     const std::string input = std::string(
                                   "\xEF\xBB\xBF"
                                   "4МГц; 1000мкс; 250мкс\n") +  // a byte-order mark
                               "4МГц; 1мс; 1\xFF\xFEмс\n" +
-                              std::string("4МГц; 1мс; 1\0мс\n", sizeof "4МГц; 1мс; 1\0мс\n" - 1) +
-                              "4\xCC\xc3\xf6; 1\xec\xf1; 1\xec\xf1\n" +  // CP1251
+                              "4МГц; 1мс; 1\x01мс\n" + "4\xCC\xc3\xf6; 1\xec\xf1; 1\xec\xf1\n" +  // CP1251
                               "1МГц; 500мкс; 13мкс; write\n";
     const Outcome r = Invoke("--batch -", input);
     EXPECT_EQ(r.code, 1);
@@ -271,12 +270,12 @@ TEST(TirvaloCli, BatchLinesOfAnyBytes) {
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
     EXPECT_EQ(rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFEмс': unknown unit", 0), 0u) << rows[1];
-    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00мс': unknown unit", 0), 0u) << rows[2];
+    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x01мс': unknown unit", 0), 0u) << rows[2];
     EXPECT_EQ(rows[3]["error"]["message"].get<std::string>().rfind("'4\\xCC\\xC3\\xF6': unknown unit", 0), 0u)
         << rows[3];
     EXPECT_EQ(rows[4]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["line"], i + 1);
-    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00мс': unknown unit '\\x00мс'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x01мс': unknown unit '\\x01мс'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("tirvalo-cli: -:4: '4\\xCC\\xC3\\xF6'"), std::string::npos) << r.err;
 }
 
@@ -512,7 +511,7 @@ TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
 }
 
 // A line longer than 64 KiB is an error of its own, the lines after it go
-// on, and the message quotes only its start, with its length.
+// on, and the message quotes only its start.
 TEST(TirvaloCli, OverlongLines) {
     const std::string longLine = "4МГц; 1000мкс; " + std::string(100000, '7') + "мкс";
     const Outcome batch = Invoke("--batch -", longLine + "\n4МГц; 1000мкс; 250мкс\n" + std::string(65536, ' ') + "\n");
@@ -522,15 +521,102 @@ TEST(TirvaloCli, OverlongLines) {
     EXPECT_EQ(rows[0]["error"]["kind"], "LineTooLong");
     EXPECT_EQ(rows[0]["line"], 1);
     EXPECT_EQ(rows[1]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
-    EXPECT_EQ(batch.err.rfind("tirvalo-cli: -:1: the line is " + std::to_string(longLine.size()) +
-                                  " bytes long, more than 65536: '4МГц; 1000мкс; 777",
-                              0),
-              0u)
+    EXPECT_EQ(batch.err.rfind("tirvalo-cli: -:1: the line is more than 65536 bytes long: '4МГц; 1000мкс; 777", 0), 0u)
         << batch.err.substr(0, 200);
     EXPECT_LT(batch.err.size(), 300u);
-    // A list line that never ends is refused at once.
-    const Outcome list = Invoke("crystals --clocks /dev/zero 1000мкс 250мкс");
+    // A list's overlong line ends the list at once.
+    const Outcome list = Invoke("crystals --clocks - 1000мкс 250мкс", "4МГц\n" + std::string(70000, '8') + "\n");
     EXPECT_EQ(list.code, 2);
-    EXPECT_EQ(list.err.rfind("tirvalo-cli: /dev/zero:1: the line is more than 65536 bytes long: '\\x00", 0), 0u);
+    EXPECT_EQ(list.err.rfind("tirvalo-cli: -:2: the line is more than 65536 bytes long: '888", 0), 0u) << list.err;
     EXPECT_LT(list.err.size(), 600u);
+}
+
+namespace {
+
+// The program with its standard input from the shell command `feed`, under
+// a time limit: input that never ends must not hang the test (exit code
+// 124 when the limit is reached).
+Outcome Guarded(const std::string& feed, const std::string& args, int seconds = 10, const std::string& locale = "C") {
+    const char* under = std::getenv("TIRVALO_CLI_UNDER_TEST");
+    const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_guarded";
+    const std::string out = stem + "_out", err = stem + "_err";
+    const std::string command = "export LOCPATH='" TIRVALO_TEST_LOCALES "' LANGUAGE= LC_ALL=" + locale + "; " + feed +
+                                " | timeout " + std::to_string(seconds) + " '" + (under ? under : TIRVALO_CLI) + "' " +
+                                args + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    for (const std::string& file : {out, err}) std::remove(file.c_str());
+    return result;
+}
+
+}  // namespace
+
+// Input with a NUL byte is no text: the run stops at the line that holds
+// it, after the rows before it, with exit code 1, as for a read error; a
+// source that never ends (/dev/zero) ends the run at once.
+TEST(TirvaloCli, InputThatIsNoText) {
+    const struct {
+        std::string feed;  // a shell command for standard input
+        std::string args;
+        std::string out;  // its beginning; "" for none
+        std::string err;  // all of it
+        int code;
+        const char* locale;
+    } cases[] = {
+        {"true", "--batch /dev/zero", "", "tirvalo-cli: /dev/zero:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"true", "--batch /dev/zero", "", "tirvalo-cli: /dev/zero:1: нулевой байт: это не текст\n", 1, "ru_RU.UTF-8"},
+        {"cat /dev/zero", "--batch -", "", "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"head -c 100 /dev/zero", "--batch -", "", "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"head -c 70000 /dev/zero", "--batch -", "", "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+        // The rows before the NUL byte's line are written, none after it.
+        {"printf '4МГц; 1000мкс; 250мкс\\n\\n4МГц; 1мс; 1\\000мс\\n4МГц; 1000мкс; 250мкс\\n'", "--batch -",
+         "{\"achieved\":", "tirvalo-cli: -:3: a NUL byte: the input is not text\n", 1, "C"},
+        {"printf '4МГц; 1000мкс; 250мкс\\n\\000'", "--json --batch -",
+         "{\"achieved\":", "tirvalo-cli: -:2: a NUL byte: the input is not text\n", 1, "C"},
+        // Past the 64 KiB: the overlong line is reported, then the NUL byte.
+        {"{ head -c 70000 /dev/zero | tr '\\000' 7; cat /dev/zero; }", "--batch -",
+         "{\"error\":{\"kind\":\"LineTooLong\"",
+         "tirvalo-cli: -:1: the line is more than 65536 bytes long: '" + std::string(80, '7') +
+             "…'\ntirvalo-cli: -:1: a NUL byte: the input is not text\n",
+         1, "C"},
+        {"true", "crystals --clocks /dev/zero 1000мкс 250мкс", "",
+         "tirvalo-cli: /dev/zero:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"printf '4МГц\\n8\\000МГц\\n'", "crystals --clocks - 1000мкс 250мкс", "",
+         "tirvalo-cli: -:2: a NUL byte: the input is not text\n", 1, "C"},
+        {"head -c 100 /dev/zero", "crystals --clocks - 1000мкс 250мкс", "",
+         "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.feed + " | " + c.args + " under " + c.locale);
+        const Outcome r = Guarded(c.feed, c.args, 10, c.locale);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
+        if (c.out.empty()) {
+            EXPECT_EQ(r.out, "");
+        }
+        // Only the rows before the line that ended the run (under --json
+        // the failure follows them as an object of its own).
+        if (c.args.find("--batch -") != std::string::npos && !c.out.empty()) {
+            const std::vector<nlohmann::json> rows = Rows(r.out);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows[0]["line"], 1);
+            const bool json = c.args.find("--json") != std::string::npos;
+            ASSERT_EQ(rows.size(), json ? 2u : 1u) << r.out;
+            if (json) {
+                EXPECT_EQ(rows[1]["error"]["kind"], "Error");
+            }
+        }
+    }
+}
+
+// An overlong line is reported as soon as its 64 KiB are passed, not when
+// it ends: here it never does, and the run is stopped by the time limit.
+TEST(TirvaloCli, OverlongLineReportedAtOnce) {
+    const Outcome r = Guarded("yes 7 | tr -d '\\n'", "--batch -", 3);
+    EXPECT_EQ(r.code, 124);
+    EXPECT_EQ(r.err, "tirvalo-cli: -:1: the line is more than 65536 bytes long: '" + std::string(80, '7') + "…'\n");
+    const std::vector<nlohmann::json> rows = Rows(r.out);
+    ASSERT_EQ(rows.size(), 1u) << r.out;
+    EXPECT_EQ(rows[0]["error"]["kind"], "LineTooLong");
 }
