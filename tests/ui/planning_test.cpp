@@ -732,6 +732,112 @@ private slots:
                                       QString(lines[3081]).replace(',', '\t')}));
     }
 
+    // Each row is the single case of the value as typed: the texts go to the
+    // core as typed, never through a double, so no row is lost or moved.
+    void sweepRowsAreTheTypedValues_data() {
+        QTest::addColumn<QStringList>("inputs");  // clock, its unit, duration, its unit
+        QTest::addColumn<QStringList>("sweep");   // kind, unit, from, to, step, duty ("" holds the duration)
+        QTest::addColumn<QStringList>("core");    // the same as the core's texts: clock, start, stop, step, duration
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("probe");  // a row's shown value, its prescaler and bytes
+        QTest::newRow("250..260 мкс: the last row kept")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"period", "0", "250", "260", "1", ""}
+            << QStringList{"4 МГц", "250 мкс", "260 мкс", "1 мкс", "10 мкс"} << 11 << QStringList{"260", "", ""};
+        QTest::newRow("4096 мкс has bytes")
+            << QStringList{"4", "0", "4000", "0"} << QStringList{"period", "0", "4094", "4098", "2", ""}
+            << QStringList{"4 МГц", "4094 мкс", "4098 мкс", "2 мкс", "4000 мкс"} << 3
+            << QStringList{"4096", "", "08 FF FA"};
+        QTest::newRow("1024 мкс is 1:4") << QStringList{"4", "0", "10", "0"}
+                                         << QStringList{"period", "0", "1020", "1030", "1", ""}
+                                         << QStringList{"4 МГц", "1020 мкс", "1030 мкс", "1 мкс", "10 мкс"} << 11
+                                         << QStringList{"1024", "1:4", "24 FF 02"};
+        QTest::newRow("мс swept, кГц clock, мкс duration")
+            << QStringList{"4000", "1", "10", "0"} << QStringList{"period", "1", "0,2", "0,3", "0,001", ""}
+            << QStringList{"4000 кГц", "0,2 мс", "0,3 мс", "0,001 мс", "10 мкс"} << 101 << QStringList{"0,256", "", ""};
+        QTest::newRow("с swept, мс duration")
+            << QStringList{"4", "0", "0,01", "1"} << QStringList{"period", "2", "0,00025", "0,00026", "0,000001", ""}
+            << QStringList{"4 МГц", "0,00025 с", "0,00026 с", "0,000001 с", "0,01 мс"} << 11
+            << QStringList{"0,000256", "", ""};
+        QTest::newRow("a frequency sweep in кГц")
+            << QStringList{"4", "0", "100", "0"} << QStringList{"frequency", "1", "1", "2", "0,1", ""}
+            << QStringList{"4 МГц", "1 кГц", "2 кГц", "0,1 кГц", "100 мкс"} << 11 << QStringList{"1,7", "", ""};
+        QTest::newRow("a frequency that divides the clock")
+            << QStringList{"1,8432", "0", "0", "0"} << QStringList{"frequency", "2", "110", "130", "0,5", ""}
+            << QStringList{"1,8432 МГц", "110 Гц", "130 Гц", "0,5 Гц", "0 мкс"} << 41
+            << QStringList{"120", "", "08 EF 00"};
+        QTest::newRow("a period sweep with a duty ratio")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"period", "0", "250", "260", "1", "4"}
+            << QStringList{"4 МГц", "250 мкс", "260 мкс", "1 мкс", ""} << 11 << QStringList{"260", "", ""};
+    }
+    void sweepRowsAreTheTypedValues() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, sweep);
+        QFETCH(QStringList, core);
+        QFETCH(int, rows);
+        QFETCH(QStringList, probe);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        Retype(p->clockEdit, inputs[0]);
+        Pick(p->clockUnit, inputs[1].toInt());
+        Retype(p->durationEdit, inputs[2]);
+        Pick(p->durationUnit, inputs[3].toInt());
+        Click(sweep[0] == "frequency" ? p->sweepFrequencyRadio : p->sweepPeriodRadio);
+        Pick(p->sweepUnit, sweep[1].toInt());
+        Retype(p->fromEdit, sweep[2]);
+        Retype(p->toEdit, sweep[3]);
+        Retype(p->stepEdit, sweep[4]);
+        if (!sweep[5].isEmpty()) {
+            Click(p->fixedDutyRadio);
+            Retype(p->dutyEdit, sweep[5]);
+        }
+        QCOMPARE(p->sweepMessage->text(), QString());
+        QCOMPARE(p->sweepModel()->rowCount(), rows);
+
+        SweepTexts texts;
+        texts.Clock = core[0].toStdString();
+        texts.Start = core[1].toStdString();
+        texts.Stop = core[2].toStdString();
+        texts.Step = core[3].toStdString();
+        if (sweep[5].isEmpty()) {
+            texts.Duration = core[4].toStdString();
+        } else {
+            texts.Holds = SweepHolds::DutyRatio;
+            texts.DutyRatio = sweep[5].toDouble();
+        }
+        const auto made = Sweep::FromTexts(texts);
+        QVERIFY(std::holds_alternative<Sweep>(made));
+        const Sweep& expected = std::get<Sweep>(made);
+        QCOMPARE(expected.RowCount(), std::uint64_t(rows));
+        int probed = -1;
+        for (int k = 0; k < rows; ++k) {
+            const SweepRow r = expected.Row(std::uint64_t(k));
+            // "0.256 мс" shown as "0,256" under "Период, мс".
+            const QString text = QString::fromStdString(r.WantedText);
+            QCOMPARE(Cell(p, k, SweepModel::Wanted), text.left(text.lastIndexOf(' ')).replace('.', ','));
+            if (Cell(p, k, SweepModel::Wanted) == probe[0]) probed = k;
+            QCOMPARE(Cell(p, k, SweepModel::Mark), RowTexts::Mark(r));
+            const CaseResult* c = r.Case.Result();
+            if (!c) {
+                QCOMPARE(Cell(p, k, SweepModel::Byte1), QString::fromUtf8("отказ"));
+                continue;
+            }
+            QCOMPARE(Cell(p, k, SweepModel::Prescaler), QStringLiteral("1:%1").arg(c->Nearest.Count.Prescaler));
+            QCOMPARE(Cell(p, k, SweepModel::Byte1) + ' ' + Cell(p, k, SweepModel::Byte2) + ' ' +
+                         Cell(p, k, SweepModel::Byte3),
+                     QString::fromStdString(BytesAsHex(c->Nearest.Bytes)));
+            QCOMPARE(Cell(p, k, SweepModel::Period), RowTexts::Time(c->Nearest.Achieved.Period));
+            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(c->Nearest.Achieved.Duration));
+        }
+        QVERIFY2(probed >= 0, qPrintable(probe[0]));
+        // The probed row is the single case typed with its value.
+        const QString bytes = Cell(p, probed, SweepModel::Byte1) + ' ' + Cell(p, probed, SweepModel::Byte2) + ' ' +
+                              Cell(p, probed, SweepModel::Byte3);
+        if (!probe[1].isEmpty()) QCOMPARE(Cell(p, probed, SweepModel::Prescaler), probe[1]);
+        if (!probe[2].isEmpty()) QCOMPARE(bytes, probe[2]);
+        if (probed == rows - 1) QCOMPARE(Cell(p, rows - 1, SweepModel::Wanted), QString(sweep[3]));
+        QVERIFY(fx->reports.isEmpty());
+    }
+
     // The same rows as the command line writes them, once it has the sweep.
     void theCsvIsTheCommandLines() {
         QProcess help;
@@ -757,15 +863,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
         // The rows are the values as typed, 250 to 260 мкс: eleven after the
-        // header, byte for byte the command line's: one writer for both.
+        // header, byte for byte the command line's, row texts too ("250 мкс"):
+        // one reading of the texts and one writer for both.
         QCOMPARE(lines.size(), 12);
-        // The window sweeps its values, not texts: its wanted_text, the last
-        // column, is in seconds ("0.00025 с" for "250 мкс").
-        const auto withoutWantedText = [](QStringList list) {
-            for (QString& line : list) line.truncate(line.lastIndexOf(','));
-            return list;
-        };
-        QCOMPARE(withoutWantedText(lines), withoutWantedText(expected));
+        QCOMPARE(lines, expected);
     }
 
     // «Сохранить CSV…» offers both styles: the spreadsheet's of the locale, the command line's.

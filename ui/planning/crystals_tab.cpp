@@ -108,8 +108,8 @@ void PlanningWindow::crystalsChanged() {
         crystalsSummary->setText(RowTexts::Message(e->Report));
         return;
     }
-    const CrystalSearch search =
-        SearchCrystals(in->T, in->D, in->erase, in->write, std::get<std::vector<ClockEntry>>(parsed));
+    const CrystalSearch search = SearchCrystals(in->T, in->D, in->erase, in->write,
+                                                std::get<std::vector<ClockEntry>>(parsed), in->wantedFrequency);
     const auto cell = [](const QString& text) {
         auto* item = new QStandardItem(text);
         item->setData(text, Qt::AccessibleTextRole);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFutureWatcher>
 #include <QShortcut>
+#include <cmath>
 
 #include "settings_sheet.h"
 #include "sheet_content.h"
@@ -14,6 +15,7 @@
 #include "extended.h"
 #include "input_check.h"
 #include "number_text.h"
+#include "row_texts.h"
 #include "units.h"
 
 using namespace tirvalo;
@@ -93,15 +95,23 @@ std::optional<PlanningInputs> PlanningWindow::readInputs() {
     const auto period = ReadField(periodEdit, periodMessage, Sign::NotNegative);
     const auto duration = ReadField(durationEdit, durationMessage, Sign::NotNegative);
     if (!clock || !period || !duration) return std::nullopt;
-    try {
-        return PlanningInputs{ToHertz(*clock, FrequencyUnitAt(clockUnit->currentIndex())),
-                              ToSeconds(*period, TimeUnitAt(periodUnit->currentIndex())),
-                              ToSeconds(*duration, TimeUnitAt(durationUnit->currentIndex())), eraseCheck->isChecked(),
-                              writeCheck->isChecked()};
-    } catch (const tirvalo::Error&) {
-        clockMessage->setText(QStringLiteral("Частота вне допустимого диапазона."));
-        return std::nullopt;
-    }
+    // The figures from the texts, as the command line reads the same texts.
+    const CaseTexts texts{TypedQuantity(clockEdit, clockUnit), TypedQuantity(periodEdit, periodUnit),
+                          TypedQuantity(durationEdit, durationUnit), eraseCheck->isChecked(), writeCheck->isChecked()};
+    const Evaluation e = EvaluateTexts(texts);
+    const CaseInput& in = e.Input;
+    const struct {
+        double value;
+        QLabel* message;
+    } read[] = {{in.F, clockMessage}, {in.T, periodMessage}, {in.D, durationMessage}};
+    for (const auto& r : read)
+        if (std::isnan(r.value)) {
+            r.message->setText(r.message == clockMessage
+                                   ? QStringLiteral("Частота вне допустимого диапазона.")
+                                   : (e.Error() ? RowTexts::Message(*e.Error()) : QStringLiteral("Введите число.")));
+            return std::nullopt;
+        }
+    return PlanningInputs{in.F, in.T, in.D, in.Erase, in.Write, texts, in.WantedFrequency};
 }
 
 void PlanningWindow::inputsChanged() {
@@ -115,7 +125,7 @@ void PlanningWindow::inputsChanged() {
 std::optional<SheetContent> PlanningWindow::sheet() {
     const std::optional<PlanningInputs> in = readInputs();
     if (!in) return std::nullopt;
-    const CaseInput input{in->F, in->T, in->D, in->erase, in->write};
+    const CaseInput input = in->Case();
     const Evaluation e = Evaluate(input);
     if (!e.Result()) return std::nullopt;
     return SheetFor(input, *e.Result(), toleranceLines());

@@ -12,6 +12,7 @@
 
 #include "controller_format.h"
 #include "details/calculation_record.h"
+#include "evaluation.h"
 #include "sweep.h"
 #include "tolerance.h"
 #include "ui_planning_window.h"
@@ -25,10 +26,15 @@ class SweepScroller;
 struct SweepOverview;
 struct SheetContent;
 
-// The inputs as typed here: Hz, s, s and the flags.
+// The inputs as typed here, and as the core reads those texts: Hz, s, s
+// and the flags.
 struct PlanningInputs {
     double F, T, D;
     bool erase, write;
+    tirvalo::CaseTexts texts;
+    std::optional<double> wantedFrequency;  // where a frequency was given for the period
+
+    tirvalo::CaseInput Case() const { return {F, T, D, erase, write, wantedFrequency}; }
 };
 
 class PlanningWindow : public QWidget, public Ui::PlanningWindow {
@@ -61,7 +67,7 @@ private:
     void sweepKindChanged(bool convert);
     int convertSweepRange(tirvalo::Unit was);
     void proposeSweep();
-    std::optional<tirvalo::SweepSettings> readSweep(const PlanningInputs& in);
+    std::optional<tirvalo::SweepTexts> readSweep(const PlanningInputs& in);
     void sweepChanged();
     void showOverview(const SweepOverview& overview);
     void copySelectedRows();

@@ -26,6 +26,13 @@ QString Frequency(double hz) {
 
 QString InUnit(double value, Unit unit) { return Q(FormatNumber(static_cast<Extended>(value) / UnitFactor(unit))); }
 
+QString Wanted(const std::string& wantedText) { return Q(WantedTextIn(wantedText, CurrentNumberStyle())); }
+
+QString WantedNumber(const std::string& wantedText) {
+    const QString text = Wanted(wantedText);
+    return text.left(text.lastIndexOf(QLatin1Char(' ')));
+}
+
 QString Percent(const Deviation& d) {
     return d.Relative ? Q(FormatRough(*d.Relative * Extended(100))) + QStringLiteral(" %") : QStringLiteral("—");
 }

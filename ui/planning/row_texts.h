@@ -15,6 +15,10 @@ QString Time(double seconds);
 QString Frequency(double hz);
 // A value in a given unit, without the unit text: 0.000257 in мкс -> "257".
 QString InUnit(double value, tirvalo::Unit unit);
+// A sweep row's text ("0.25 мс") with the locale's decimal symbol: "0,25 мс".
+QString Wanted(const std::string& wantedText);
+// The same without its unit: "0,25".
+QString WantedNumber(const std::string& wantedText);
 // "-0,3003 %", "0 %"; "—" without a relative value.
 QString Percent(const tirvalo::Deviation& d);
 // The report's message on one line.

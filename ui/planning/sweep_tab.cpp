@@ -220,21 +220,19 @@ void PlanningWindow::proposeSweep() {
     sweepUnit->setCurrentIndex(periodUnit->currentIndex());
 }
 
-std::optional<SweepSettings> PlanningWindow::readSweep(const PlanningInputs& in) {
+// The sweep as typed: the core reads the texts as the command line's sweep
+// does, so each row is the single case of its own text.
+std::optional<SweepTexts> PlanningWindow::readSweep(const PlanningInputs& in) {
     const struct {
         QLineEdit* field;
         const char* name;
     } fields[] = {{fromEdit, "От"}, {toEdit, "До"}, {stepEdit, "Шаг"}};
-    double values[3];
     QStringList problems;
     for (int i = 0; i < 3; ++i) {
         // A period or a frequency below zero is no pulse: refused as typed.
         const CheckedNumber n = CheckNumber(fields[i].field->text(), i < 2 ? Sign::Positive : Sign::Any);
         fields[i].field->setAccessibleDescription(n.message);
-        if (n.value)
-            values[i] = *n.value;
-        else
-            problems << QStringLiteral("%1: %2").arg(QString::fromUtf8(fields[i].name), n.message);
+        if (!n.value) problems << QStringLiteral("%1: %2").arg(QString::fromUtf8(fields[i].name), n.message);
     }
     std::optional<double> duty;
     if (fixedDutyRadio->isChecked()) {
@@ -251,33 +249,29 @@ std::optional<SweepSettings> PlanningWindow::readSweep(const PlanningInputs& in)
         sweepMessage->setText(problems.join(QLatin1Char(' ')));
         return std::nullopt;
     }
-    const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
-    SweepSettings settings;
-    settings.F = in.F;
-    settings.Erase = in.erase;
-    settings.Write = in.write;
-    settings.Of = unit.Kind == UnitKind::Time ? SweepOf::Period : SweepOf::Frequency;
-    try {
-        settings.Start = ToBase(values[0], unit);
-        settings.Stop = ToBase(values[1], unit);
-        settings.Step = ToBase(values[2], unit);
-    } catch (const std::exception&) {
-        sweepMessage->setText(QStringLiteral("Значение развёртки вне допустимого диапазона."));
-        return std::nullopt;
-    }
-    settings.Holds = duty ? SweepHolds::DutyRatio : SweepHolds::Duration;
-    settings.Fixed = duty ? *duty : in.D;
-    return settings;
+    SweepTexts texts;
+    texts.Clock = in.texts.Clock;
+    texts.Erase = in.texts.Erase;
+    texts.Write = in.texts.Write;
+    texts.Start = TypedQuantity(fromEdit, sweepUnit);
+    texts.Stop = TypedQuantity(toEdit, sweepUnit);
+    texts.Step = TypedQuantity(stepEdit, sweepUnit);
+    texts.Holds = duty ? SweepHolds::DutyRatio : SweepHolds::Duration;
+    if (duty)
+        texts.DutyRatio = *duty;
+    else
+        texts.Duration = in.texts.Duration;
+    return texts;
 }
 
 void PlanningWindow::sweepChanged() {
     // Whatever was being gathered is for another sweep now.
     if (overviewCancel_) overviewCancel_->store(true);
     const std::optional<PlanningInputs> in = readInputs();
-    std::optional<SweepSettings> settings = in ? readSweep(*in) : std::nullopt;
+    const std::optional<SweepTexts> texts = in ? readSweep(*in) : std::nullopt;
     std::optional<Sweep> sweep;
-    if (settings) {
-        auto made = Sweep::Make(*settings);
+    if (texts) {
+        auto made = Sweep::FromTexts(*texts);
         if (const ErrorReport* e = std::get_if<ErrorReport>(&made))
             sweepMessage->setText(RowTexts::Message(*e));
         else
@@ -318,27 +312,25 @@ void PlanningWindow::sweepChanged() {
 void PlanningWindow::showOverview(const SweepOverview& o) {
     const std::optional<Sweep>& sweep = sweepModel_->sweep();
     if (!sweep || sweep->RowCount() != o.rows) return;
-    const auto wanted = [this](double v) {
-        return sweepModel_->wantedText(v) + QLatin1Char(' ') + sweepUnit->currentText();
-    };
+    const auto wanted = [this](std::uint64_t k) { return sweepModel_->wantedText(k); };
     QStringList changes;
     std::vector<PlotMark> marks;
     for (const PrescalerChange& c : o.changes) {
-        changes << QStringLiteral("на 1:%1 при %2 (строка %3)").arg(c.to).arg(wanted(c.wanted)).arg(c.row + 1);
+        changes << QStringLiteral("на 1:%1 при %2 (строка %3)").arg(c.to).arg(wanted(c.row)).arg(c.row + 1);
         marks.push_back({c.wanted, QStringLiteral("1:%1").arg(c.to)});
     }
     if (o.changeCount > o.changes.size()) changes << QStringLiteral("и ещё %1").arg(o.changeCount - o.changes.size());
     QStringList refused;
     for (const RowRun& r : o.refused)
-        refused << (r.first == r.last ? QStringLiteral("при %1 (строка %2)").arg(wanted(r.firstWanted)).arg(r.first + 1)
+        refused << (r.first == r.last ? QStringLiteral("при %1 (строка %2)").arg(wanted(r.first)).arg(r.first + 1)
                                       : QStringLiteral("с %1 по %2 (строки %3–%4)")
-                                            .arg(wanted(r.firstWanted), wanted(r.lastWanted))
+                                            .arg(wanted(r.first), wanted(r.last))
                                             .arg(r.first + 1)
                                             .arg(r.last + 1));
     if (o.refusedRuns > o.refused.size()) refused << QStringLiteral("и ещё %1").arg(o.refusedRuns - o.refused.size());
     const double first = sweep->WantedAt(0), last = sweep->WantedAt(sweep->RowCount() - 1);
     QString text = QStringLiteral("%1 от %2 до %3. Предделитель меняется: %4. Отказы: %5.")
-                       .arg(Rows(o.rows), wanted(first), wanted(last),
+                       .arg(Rows(o.rows), wanted(0), wanted(sweep->RowCount() - 1),
                             changes.isEmpty() ? QStringLiteral("нет") : changes.join(QStringLiteral(", ")),
                             refused.isEmpty() ? QStringLiteral("нет") : refused.join(QStringLiteral(", ")));
     sweepSummary->setText(text);
@@ -348,7 +340,7 @@ void PlanningWindow::showOverview(const SweepOverview& o) {
         sweepPlot->setAxisUnit(static_cast<double>(UnitFactor(unit)), sweepUnit->currentText());
     }
     sweepPlot->setSweep(
-        first, last, wanted(first), wanted(last),
+        first, last, wanted(0), wanted(sweep->RowCount() - 1),
         sweepPeriodRadio->isChecked() ? QStringLiteral("Задан период") : QStringLiteral("Задана частота"), o.columns,
         marks, QStringLiteral("Отклонение периода: ") + text);
     for (QPushButton* b : {savePlotPngButton, savePlotSvgButton}) b->setEnabled(true);
@@ -361,9 +353,7 @@ void PlanningWindow::plotPointed(double fraction) {
     const std::uint64_t last = sweep->RowCount() - 1;
     const auto k = std::min<std::uint64_t>(last, static_cast<std::uint64_t>(std::llround(fraction * double(last))));
     const SweepRow row = sweep->Row(k);
-    QString text = QStringLiteral("Строка %1: %2 %3")
-                       .arg(k + 1)
-                       .arg(sweepModel_->wantedText(row.Wanted), sweepUnit->currentText());
+    QString text = QStringLiteral("Строка %1: %2").arg(k + 1).arg(RowTexts::Wanted(row.WantedText));
     if (const CaseResult* r = row.Case.Result())
         text += QStringLiteral(", байты %1, отклонение периода %2, длительности %3")
                     .arg(QString::fromStdString(BytesAsHex(r->Nearest.Bytes)),

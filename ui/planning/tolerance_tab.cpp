@@ -81,7 +81,7 @@ void PlanningWindow::toleranceChanged() {
     const auto ppm = ReadField(ppmEdit, ppmMessage, Sign::NotNegative);
     const std::optional<PlanningInputs> in = readInputs();
     if (!ppm || !in) return;
-    const auto band = ToleranceFor({in->F, in->T, in->D, in->erase, in->write}, *ppm);
+    const auto band = ToleranceFor(in->Case(), *ppm);
     if (const ErrorReport* e = std::get_if<ErrorReport>(&band)) {
         ppmMessage->setText(RowTexts::Message(*e));
         return;
@@ -174,7 +174,7 @@ void PlanningWindow::calibrationChanged() {
         if (!bytes) return;
         c.LoadedBytes = *bytes;
     } else {
-        const Evaluation loaded = Evaluate({in->F, in->T, in->D, in->erase, in->write});
+        const Evaluation loaded = Evaluate(in->Case());
         if (const ErrorReport* e = loaded.Error()) {
             measuredMessage->setText(QStringLiteral("Нет байтов для исходных данных: ") + RowTexts::Message(*e));
             return;
@@ -187,6 +187,7 @@ void PlanningWindow::calibrationChanged() {
     c.D = in->D;
     c.Erase = in->erase;
     c.Write = in->write;
+    c.WantedFrequency = in->wantedFrequency;
     c.What = frequency ? Measured::Frequency : duration ? Measured::Duration : Measured::Period;
     try {
         c.Value = frequency ? ToBase(*measured, {UnitKind::Frequency, measuredUnit->currentIndex() - 3})
