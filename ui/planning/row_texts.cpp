@@ -14,6 +14,14 @@ namespace {
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
+QString Rows(std::uint64_t n) {
+    const std::uint64_t ten = n % 10, hundred = n % 100;
+    const char* word = ten == 1 && hundred != 11                                ? "строка"
+                       : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? "строки"
+                                                                                : "строк";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
 QString Time(double seconds) {
     const TimeText t = FormatAutoRangedTime(seconds);
     return Q(t.number + " " + t.unit);

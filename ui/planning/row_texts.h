@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the planning tables, in the program's number text.
 #include <QString>
+#include <cstdint>
 
 #include "achieved_timing.h"
 #include "error_report.h"
@@ -9,6 +10,8 @@
 
 namespace RowTexts {
 
+// "1 строка", "3 строки", "11 строк".
+QString Rows(std::uint64_t n);
 // "1000 мкc", auto-ranged like the details window.
 QString Time(double seconds);
 // "1 кГц".
