@@ -100,6 +100,12 @@ QString MarksOf(const QJsonValue& warnings) {
     return marks.join(", ");
 }
 
+// Shows a tab as a person does: a click on its title.
+void ShowTab(PlanningWindow* p, int tab) {
+    QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(tab).center());
+    QCOMPARE(p->tabs->currentIndex(), tab);
+}
+
 QString Cell(const PlanningWindow* p, int row, int column) {
     return p->sweepTab->sweepModel()->index(row, column).data().toString();
 }
@@ -181,8 +187,8 @@ private slots:
 
     void startsFromTheLastCalculationAndLeavesTheMainWindowAlone() {
         activateMain();
-        f()->CheckBox2->setChecked(true);
-        f()->ComboBox2->setCurrentIndex(1);  // мс
+        Click(f()->CheckBox2);
+        Pick(f()->ComboBox2, 1);  // мс
         PlanningWindow* p = openedAfter("4", "1,5", "250");
         QCOMPARE(p->inputsBox->clockEdit->text(), QString("4"));
         QCOMPARE(p->inputsBox->periodEdit->text(), QString("1,5"));
@@ -199,8 +205,8 @@ private slots:
         QVERIFY(in->write && !in->erase);
 
         const QStringList before = ResultTexts(f()) << f()->Edit11->text();
-        p->inputsBox->periodEdit->setText("2");
-        p->inputsBox->clockEdit->setText("8");
+        Retype(p->inputsBox->periodEdit, "2");
+        Retype(p->inputsBox->clockEdit, "8");
         QCOMPARE(ResultTexts(f()) << f()->Edit11->text(), before);
         // The next calculation replaces what was typed here.
         calculate("8", "1", "0,5");
@@ -240,11 +246,11 @@ private slots:
         auto* edit = p->findChild<QLineEdit*>(field);
         auto* label = p->findChild<QLabel*>(QString(field).replace("Edit", "Message"));
         QVERIFY(edit && label);
-        edit->setText(text);
+        Retype(edit, text);
         QCOMPARE(label->text(), message);
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), message);
         QVERIFY(!p->inputsBox->readInputs());
-        edit->setText("5");
+        Retype(edit, "5");
         QCOMPARE(label->text(), QString());
         QVERIFY(p->inputsBox->readInputs());
         QVERIFY(fx->reports.isEmpty());
@@ -450,10 +456,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(p));
         const int width = p->width();
         QVERIFY2(width <= 1366, qPrintable(QString::number(width)));
-        p->tabs->setCurrentIndex(2);
+        ShowTab(p, 2);
         Retype(p->toleranceTab->ppmEdit, "50");  // the README's example, both parts
         Retype(p->toleranceTab->measuredEdit, "1002");
-        p->tabs->setCurrentIndex(tab);
+        ShowTab(p, tab);
         QApplication::processEvents();
         QCOMPARE(p->width(), width);
         auto* edit = p->findChild<QLineEdit*>(field);
@@ -502,9 +508,9 @@ private slots:
 
     void theSweepTableHoldsTheCoresRows() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->sweepTab->fromEdit->setText("200");
-        p->sweepTab->toEdit->setText("5000");
-        p->sweepTab->stepEdit->setText("1");
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
         QCOMPARE(p->sweepTab->sweepUnit->currentText(), QString::fromUtf8("мкс"));
         const Sweep core = CoreSweep(200, 5000, 1);
         QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 4801);
@@ -560,9 +566,9 @@ private slots:
     void aMillionRowsOpenWithoutComputingThemAll() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
         p->resize(900, 700);
-        p->sweepTab->fromEdit->setText("100");
-        p->sweepTab->toEdit->setText("4099,999");
-        p->sweepTab->stepEdit->setText("0,004");
+        Retype(p->sweepTab->fromEdit, "100");
+        Retype(p->sweepTab->toEdit, "4099,999");
+        Retype(p->sweepTab->stepEdit, "0,004");
         const std::uint64_t rows = p->sweepTab->sweepModel()->sweep()->RowCount();
         QVERIFY(rows >= 1000000);
         QTest::qWait(50);
@@ -584,7 +590,7 @@ private slots:
         QCOMPARE(Cell(p, last.row(), SweepModel::Mark), RowTexts::Mark(core));
         QTest::mouseClick(p->sweepTab->sweepTable->viewport(), Qt::LeftButton, {},
                           p->sweepTab->sweepTable->visualRect(last).center());
-        p->sweepTab->copyRowsButton->click();
+        Click(p->sweepTab->copyRowsButton);
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(copied.size(), 2);
         QCOMPARE(copied[1], QString::fromStdString(SweepCsv::RowLine(core, '\t')));
@@ -614,7 +620,7 @@ private slots:
         QCOMPARE(shownAt(0), 1ULL);
         // A new range while the overview is still being gathered: the old
         // one is dropped, and closing the window does not wait for it long.
-        p->sweepTab->toEdit->setText("4000");
+        Retype(p->sweepTab->toEdit, "4000");
         QVERIFY(fx->reports.isEmpty());
     }
 
@@ -631,9 +637,9 @@ private slots:
         QFETCH(QStringList, range);
         QFETCH(QString, message);
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->sweepTab->fromEdit->setText(range[0]);
-        p->sweepTab->toEdit->setText(range[1]);
-        p->sweepTab->stepEdit->setText(range[2]);
+        Retype(p->sweepTab->fromEdit, range[0]);
+        Retype(p->sweepTab->toEdit, range[1]);
+        Retype(p->sweepTab->stepEdit, range[2]);
         if (message.isEmpty()) {
             SweepSettings settings;
             settings.F = 4e6;
@@ -654,13 +660,13 @@ private slots:
     void aFixedDutyRatioAndAFrequencySweep() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QCOMPARE(p->sweepTab->dutyEdit->text(), QString("4"));
-        p->sweepTab->sweepFrequencyRadio->setChecked(true);
+        Click(p->sweepTab->sweepFrequencyRadio);
         QCOMPARE(p->sweepTab->sweepUnit->itemText(1), QString::fromUtf8("кГц"));
-        p->sweepTab->sweepUnit->setCurrentIndex(1);
-        p->sweepTab->fixedDutyRadio->setChecked(true);
-        p->sweepTab->fromEdit->setText("1");
-        p->sweepTab->toEdit->setText("2");
-        p->sweepTab->stepEdit->setText("0,25");
+        Pick(p->sweepTab->sweepUnit, 1);
+        Click(p->sweepTab->fixedDutyRadio);
+        Retype(p->sweepTab->fromEdit, "1");
+        Retype(p->sweepTab->toEdit, "2");
+        Retype(p->sweepTab->stepEdit, "0,25");
         SweepSettings settings;
         settings.F = 4e6;
         settings.Of = SweepOf::Frequency;
@@ -674,7 +680,7 @@ private slots:
             QCOMPARE(Cell(p, k, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(FrequencyUnit::Kilohertz)));
             QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Nearest.Achieved.Duration));
         }
-        p->sweepTab->dutyEdit->setText("0");
+        Retype(p->sweepTab->dutyEdit, "0");
         QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 0);
         QVERIFY(!p->sweepTab->sweepMessage->text().isEmpty());
     }
@@ -683,9 +689,9 @@ private slots:
     // prescaler change and into the refusals.
     void theCsvReadsBackToTheCoresRowsAndTheCopyToo() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->sweepTab->fromEdit->setText("1020");
-        p->sweepTab->toEdit->setText("4100");
-        p->sweepTab->stepEdit->setText("1");
+        Retype(p->sweepTab->fromEdit, "1020");
+        Retype(p->sweepTab->toEdit, "4100");
+        Retype(p->sweepTab->stepEdit, "1");
         QTemporaryDir dir;
         QString error;
         QVERIFY(p->sweepTab->saveCsv(dir.filePath("s.csv"), &error));
@@ -733,7 +739,7 @@ private slots:
         p->sweepTab->sweepTable->selectRow(6);
         p->sweepTab->sweepTable->selectionModel()->select(p->sweepTab->sweepModel()->index(3080, 0),
                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        p->sweepTab->copyRowsButton->click();
+        Click(p->sweepTab->copyRowsButton);
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(copied, QStringList({QString(lines[0]).replace(',', '\t'), QString(lines[7]).replace(',', '\t'),
                                       QString(lines[3081]).replace(',', '\t')}));
@@ -860,9 +866,9 @@ private slots:
         const QStringList expected =
             QString::fromUtf8(cli.readAllStandardOutput()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->sweepTab->fromEdit->setText("250");
-        p->sweepTab->toEdit->setText("260");
-        p->sweepTab->stepEdit->setText("1");
+        Retype(p->sweepTab->fromEdit, "250");
+        Retype(p->sweepTab->toEdit, "260");
+        Retype(p->sweepTab->stepEdit, "1");
         QTemporaryDir dir;
         QString error;
         QVERIFY(p->sweepTab->saveCsv(dir.filePath("s.csv"), &error));
@@ -912,7 +918,9 @@ private slots:
         QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->crystalsTab->resetClocksButton->click();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 1);
+        Click(p->crystalsTab->resetClocksButton);
         auto* model = static_cast<QStandardItemModel*>(p->crystalsTab->crystalsTable->model());
         const CrystalSearch shipped = SearchCrystals(1e-3, 250e-6, false, false, ShippedClockList());
         QVERIFY(shipped.ExactCount > 0);
@@ -927,11 +935,18 @@ private slots:
             QStringLiteral("Точных совпадений: %1 ").arg(shipped.ExactCount)));
 
         // Down to two clocks and one added: the ranking and the kept list follow.
-        p->crystalsTab->clockList->clear();
-        p->crystalsTab->clockList->addItems({"3,6864 МГц", "12 МГц"});
-        p->crystalsTab->newClockEdit->setText("8");
-        p->crystalsTab->newClockUnit->setCurrentIndex(0);
-        p->crystalsTab->addClockButton->click();
+        Focus(p->crystalsTab->clockList);
+        TypeKey(p->crystalsTab->clockList, Qt::Key_A, QString(), Qt::ControlModifier);
+        Click(p->crystalsTab->removeClockButton);
+        QCOMPARE(p->crystalsTab->clockList->count(), 0);
+        for (const QString& clock : {QString("3,6864"), QString("12")}) {
+            Retype(p->crystalsTab->newClockEdit, clock);
+            Pick(p->crystalsTab->newClockUnit, 0);
+            Click(p->crystalsTab->addClockButton);
+        }
+        Retype(p->crystalsTab->newClockEdit, "8");
+        Pick(p->crystalsTab->newClockUnit, 0);
+        Click(p->crystalsTab->addClockButton);
         QCOMPARE(p->crystalsTab->clockListMessage->text(), QString());
         const auto list = std::get<std::vector<ClockEntry>>(ParseClockList("3,6864 МГц\n12 МГц\n8 МГц"));
         const CrystalSearch mine = SearchCrystals(1e-3, 250e-6, false, false, list);
@@ -945,22 +960,83 @@ private slots:
         QCOMPARE(QSettings("Tirvalo", "tirvalo").value("planning/clocks").toStringList(),
                  QStringList({"3,6864 МГц", "12 МГц", "8 МГц"}));
         // A bad clock is refused at its field; the list stays.
-        p->crystalsTab->newClockEdit->setText("x");
-        p->crystalsTab->addClockButton->click();
+        Retype(p->crystalsTab->newClockEdit, "x");
+        Click(p->crystalsTab->addClockButton);
         QCOMPARE(p->crystalsTab->clockListMessage->text(), QString::fromUtf8("Частота: «x» — не число."));
         QCOMPARE(p->crystalsTab->clockList->count(), 3);
         // The next window starts from the kept list; reset brings the shipped one back.
         delete p;
         p = f()->showPlanning();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 1);
         QCOMPARE(p->crystalsTab->clockList->count(), 3);
-        p->crystalsTab->resetClocksButton->click();
+        Click(p->crystalsTab->resetClocksButton);
         QCOMPARE(p->crystalsTab->clockList->count(), int(ShippedClockList().size()));
         QVERIFY(!QSettings("Tirvalo", "tirvalo").contains("planning/clocks"));
     }
 
+    // A key in the inputs recomputes the tab on show only: the hidden tabs
+    // keep what they showed and follow once shown.
+    void aHiddenTabFollowsTheInputsOnceShown() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        const auto crystals = [p] {
+            QStringList cells;
+            const QAbstractItemModel* m = p->crystalsTab->crystalsTable->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) cells << m->index(r, c).data().toString();
+            return cells;
+        };
+        const auto ranked = [](const CrystalSearch& search) {
+            QStringList clocksAndBytes;
+            for (const RankedClock& c : search.Ranked)
+                clocksAndBytes << QString::fromStdString(c.Clock.Text)
+                               << QString::fromStdString(BytesAsHex(c.Case.Result()->Nearest.Bytes));
+            return clocksAndBytes;
+        };
+        const auto shownRanking = [p] {
+            QStringList clocksAndBytes;
+            const QAbstractItemModel* m = p->crystalsTab->crystalsTable->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 0).data().toString() != QString::fromUtf8("—"))
+                    clocksAndBytes << m->index(r, 1).data().toString() << m->index(r, 4).data().toString();
+            return clocksAndBytes;
+        };
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");
+        const QString band = p->toleranceTab->toleranceResult->text();
+        QVERIFY(band.contains("24 F9 3E"));
+        ShowTab(p, 1);
+        const QStringList before = crystals();
+        QCOMPARE(shownRanking(), ranked(SearchCrystals(1e-3, 250e-6, false, false, ShippedClockList())));
+        ShowTab(p, 0);
+        const QString firstBytes = Cell(p, 0, SweepModel::Byte3);
+
+        Retype(p->inputsBox->durationEdit, "100");
+        // The tab in view follows each key...
+        QVERIFY(Cell(p, 0, SweepModel::Byte3) != firstBytes);
+        // ...the hidden ones were not recomputed: they show what they showed.
+        QCOMPARE(crystals(), before);
+        QCOMPARE(p->toleranceTab->toleranceResult->text(), band);
+
+        ShowTab(p, 1);
+        QCOMPARE(shownRanking(), ranked(SearchCrystals(1e-3, 100e-6, false, false, ShippedClockList())));
+        QVERIFY(crystals() != before);
+        ShowTab(p, 2);
+        const auto now = std::get<ToleranceBand>(ToleranceFor({4e6, 1e-3, 100e-6}, 50));
+        const QString text = p->toleranceTab->toleranceResult->text();
+        QVERIFY2(text.contains(RowTexts::Time(now.Low.At.Achieved.Duration)), qPrintable(text));
+        QVERIFY(text != band);
+        QVERIFY(fx->reports.isEmpty());
+    }
+
     void toleranceAndCalibrationShowTheCoresValues() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->toleranceTab->ppmEdit->setText("50");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");
         const auto band = std::get<ToleranceBand>(ToleranceFor({4e6, 1e-3, 250e-6}, 50));
         const QString text = p->toleranceTab->toleranceResult->text();
         for (const QString& part :
@@ -969,11 +1045,11 @@ private slots:
               RowTexts::Time(band.Low.At.Achieved.Duration), QString("24 F9 3E")})
             QVERIFY2(text.contains(part), qPrintable(text + " / " + part));
         QVERIFY(text.contains(QString::fromUtf8("период: от 999,950002499875 мкc до 1000,05000250013 мкc")));
-        p->toleranceTab->ppmEdit->setText("1000000");
+        Retype(p->toleranceTab->ppmEdit, "1000000");
         QVERIFY(!p->toleranceTab->ppmMessage->text().isEmpty());
         QVERIFY(p->toleranceTab->toleranceResult->text().isEmpty());
 
-        p->toleranceTab->measuredEdit->setText("1002");
+        Retype(p->toleranceTab->measuredEdit, "1002");
         CalibrationInput in;
         in.Loaded = {4, 249, 250};
         in.NominalClock = 4e6;
@@ -986,10 +1062,10 @@ private slots:
                  qPrintable(p->toleranceTab->calibrationResult->text()));
         QVERIFY(
             p->toleranceTab->calibrationResult->text().contains(QString::fromUtf8("Исправленные байты: ") + corrected));
-        p->toleranceTab->copyCorrectedButton->click();
+        Click(p->toleranceTab->copyCorrectedButton);
         QCOMPARE(QApplication::clipboard()->text(), corrected);
-        p->toleranceTab->measuredUnit->setCurrentIndex(4);  // кГц: a frequency
-        p->toleranceTab->measuredEdit->setText("0");
+        Pick(p->toleranceTab->measuredUnit, 4);  // кГц: a frequency
+        Retype(p->toleranceTab->measuredEdit, "0");
         QCOMPARE(p->toleranceTab->measuredMessage->text(), QString::fromUtf8("Нужно число больше нуля."));
         QVERIFY(!p->toleranceTab->copyCorrectedButton->isEnabled());
     }
@@ -1204,7 +1280,9 @@ private slots:
 
     void theSheetIsOnePdfPageWhoseTextHoldsTheBytes() {
         PlanningWindow* p = openedAfter("4", "999", "250");
-        p->toleranceTab->ppmEdit->setText("50");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");
         const auto content = p->sheet();
         QVERIFY(content);
         QTemporaryDir dir;
@@ -1242,6 +1320,8 @@ private slots:
     void theSheetsValuesAreWholeWithTheirUnits() {
         QFETCH(QStringList, inputs);
         PlanningWindow* p = openedAfter(inputs[0], inputs[1], inputs[2]);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 2);
         Retype(p->toleranceTab->ppmEdit, "50");
         const auto content = p->sheet();
         QVERIFY(content);
@@ -1292,6 +1372,8 @@ private slots:
         QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 1);
         Click(p->crystalsTab->resetClocksButton);  // the shipped list, 8 МГц in it
         const int before = p->crystalsTab->clockList->count();
         Retype(p->crystalsTab->newClockEdit, typed);
@@ -1327,9 +1409,9 @@ private slots:
         for (const auto& c : cases)
             QCOMPARE(QAccessible::queryAccessibleInterface(c.w)->text(QAccessible::Name), QString::fromUtf8(c.name));
         QCOMPARE(QAccessible::queryAccessibleInterface(p->sweepTab->sweepTable)->role(), QAccessible::Table);
-        p->sweepTab->fromEdit->setText("200");
-        p->sweepTab->toEdit->setText("5000");
-        p->sweepTab->stepEdit->setText("1");
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
         QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
         const QString description =
             QAccessible::queryAccessibleInterface(p->sweepTab->sweepPlot)->text(QAccessible::Description);
@@ -1346,9 +1428,9 @@ private slots:
     void thePlotSavesAsPngAndSvg() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QVERIFY(!p->sweepTab->savePlotPngButton->isEnabled());
-        p->sweepTab->fromEdit->setText("200");
-        p->sweepTab->toEdit->setText("5000");
-        p->sweepTab->stepEdit->setText("1");
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
         QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
         QVERIFY(p->sweepTab->savePlotPngButton->isEnabled() && p->sweepTab->savePlotSvgButton->isEnabled());
         QTemporaryDir dir;
