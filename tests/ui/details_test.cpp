@@ -570,7 +570,7 @@ private slots:
         d->planningButton->click();
         PlanningWindow* p = f()->findChild<PlanningWindow*>();
         QVERIFY(p && p->isVisible());
-        QCOMPARE(p->periodEdit->text(), QString("1000"));
+        QCOMPARE(p->inputsBox->periodEdit->text(), QString("1000"));
     }
 
     void saveThroughTheDialog(QPushButton* button, const QString& folder, const QString& name,

@@ -100,8 +100,14 @@ QString MarksOf(const QJsonValue& warnings) {
     return marks.join(", ");
 }
 
+// Shows a tab as a person does: a click on its title.
+void ShowTab(PlanningWindow* p, int tab) {
+    QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(tab).center());
+    QCOMPARE(p->tabs->currentIndex(), tab);
+}
+
 QString Cell(const PlanningWindow* p, int row, int column) {
-    return p->sweepModel()->index(row, column).data().toString();
+    return p->sweepTab->sweepModel()->index(row, column).data().toString();
 }
 
 }  // namespace
@@ -181,17 +187,17 @@ private slots:
 
     void startsFromTheLastCalculationAndLeavesTheMainWindowAlone() {
         activateMain();
-        f()->CheckBox2->setChecked(true);
-        f()->ComboBox2->setCurrentIndex(1);  // мс
+        Click(f()->CheckBox2);
+        Pick(f()->ComboBox2, 1);  // мс
         PlanningWindow* p = openedAfter("4", "1,5", "250");
-        QCOMPARE(p->clockEdit->text(), QString("4"));
-        QCOMPARE(p->periodEdit->text(), QString("1,5"));
-        QCOMPARE(p->periodUnit->currentIndex(), 1);
-        QCOMPARE(p->durationEdit->text(), QString("250"));
-        QCOMPARE(p->durationUnit->currentIndex(), 0);
-        QVERIFY(!p->eraseCheck->isChecked());
-        QVERIFY(p->writeCheck->isChecked());
-        const auto in = p->readInputs();
+        QCOMPARE(p->inputsBox->clockEdit->text(), QString("4"));
+        QCOMPARE(p->inputsBox->periodEdit->text(), QString("1,5"));
+        QCOMPARE(p->inputsBox->periodUnit->currentIndex(), 1);
+        QCOMPARE(p->inputsBox->durationEdit->text(), QString("250"));
+        QCOMPARE(p->inputsBox->durationUnit->currentIndex(), 0);
+        QVERIFY(!p->inputsBox->eraseCheck->isChecked());
+        QVERIFY(p->inputsBox->writeCheck->isChecked());
+        const auto in = p->inputsBox->readInputs();
         QVERIFY(in);
         QCOMPARE(in->F, 4e6);
         QCOMPARE(in->T, 1.5e-3);
@@ -199,13 +205,13 @@ private slots:
         QVERIFY(in->write && !in->erase);
 
         const QStringList before = ResultTexts(f()) << f()->Edit11->text();
-        p->periodEdit->setText("2");
-        p->clockEdit->setText("8");
+        Retype(p->inputsBox->periodEdit, "2");
+        Retype(p->inputsBox->clockEdit, "8");
         QCOMPARE(ResultTexts(f()) << f()->Edit11->text(), before);
         // The next calculation replaces what was typed here.
         calculate("8", "1", "0,5");
-        QCOMPARE(p->clockEdit->text(), QString("8"));
-        QCOMPARE(p->periodEdit->text(), QString("1"));
+        QCOMPARE(p->inputsBox->clockEdit->text(), QString("8"));
+        QCOMPARE(p->inputsBox->periodEdit->text(), QString("1"));
         QVERIFY(fx->reports.isEmpty());
     }
 
@@ -240,13 +246,13 @@ private slots:
         auto* edit = p->findChild<QLineEdit*>(field);
         auto* label = p->findChild<QLabel*>(QString(field).replace("Edit", "Message"));
         QVERIFY(edit && label);
-        edit->setText(text);
+        Retype(edit, text);
         QCOMPARE(label->text(), message);
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), message);
-        QVERIFY(!p->readInputs());
-        edit->setText("5");
+        QVERIFY(!p->inputsBox->readInputs());
+        Retype(edit, "5");
         QCOMPARE(label->text(), QString());
-        QVERIFY(p->readInputs());
+        QVERIFY(p->inputsBox->readInputs());
         QVERIFY(fx->reports.isEmpty());
     }
 
@@ -254,23 +260,23 @@ private slots:
     void theSweepsTwoChoicesAreTwoQuestions() {
         PlanningWindow* fresh = f()->showPlanning();
         QVERIFY(QTest::qWaitForWindowExposed(fresh));
-        QVERIFY(fresh->sweepPeriodRadio->isChecked() != fresh->sweepFrequencyRadio->isChecked());
-        QVERIFY(fresh->fixedDurationRadio->isChecked() != fresh->fixedDutyRadio->isChecked());
+        QVERIFY(fresh->sweepTab->sweepPeriodRadio->isChecked() != fresh->sweepTab->sweepFrequencyRadio->isChecked());
+        QVERIFY(fresh->sweepTab->fixedDurationRadio->isChecked() != fresh->sweepTab->fixedDutyRadio->isChecked());
         delete fresh;
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        Retype(p->fromEdit, "200");
-        Retype(p->toEdit, "5000");
-        Retype(p->stepEdit, "100");
-        Click(p->fixedDutyRadio);
-        QVERIFY(p->fixedDutyRadio->isChecked());
-        QVERIFY(p->sweepPeriodRadio->isChecked());
-        QVERIFY(p->sweepModel()->sweep());
-        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Of), int(SweepOf::Period));
-        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Holds), int(SweepHolds::DutyRatio));
-        QCOMPARE(p->sweepModel()->sweep()->Settings().Start, 200e-6);
-        Click(p->sweepPeriodRadio);
-        QVERIFY(p->fixedDutyRadio->isChecked());
-        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Holds), int(SweepHolds::DutyRatio));
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "100");
+        Click(p->sweepTab->fixedDutyRadio);
+        QVERIFY(p->sweepTab->fixedDutyRadio->isChecked());
+        QVERIFY(p->sweepTab->sweepPeriodRadio->isChecked());
+        QVERIFY(p->sweepTab->sweepModel()->sweep());
+        QCOMPARE(int(p->sweepTab->sweepModel()->sweep()->Settings().Of), int(SweepOf::Period));
+        QCOMPARE(int(p->sweepTab->sweepModel()->sweep()->Settings().Holds), int(SweepHolds::DutyRatio));
+        QCOMPARE(p->sweepTab->sweepModel()->sweep()->Settings().Start, 200e-6);
+        Click(p->sweepTab->sweepPeriodRadio);
+        QVERIFY(p->sweepTab->fixedDutyRadio->isChecked());
+        QCOMPARE(int(p->sweepTab->sweepModel()->sweep()->Settings().Holds), int(SweepHolds::DutyRatio));
         QVERIFY(fx->reports.isEmpty());
     }
 
@@ -291,28 +297,28 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, stop);
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        Retype(p->fromEdit, typed[0]);
-        Retype(p->toEdit, typed[1]);
-        Retype(p->stepEdit, typed[2]);
-        Pick(p->sweepUnit, typed[3].toInt());
-        Click(p->sweepFrequencyRadio);
-        QCOMPARE(p->fromEdit->text(), shown[0]);
-        QCOMPARE(p->toEdit->text(), shown[1]);
-        QCOMPARE(p->sweepUnit->currentText(), shown[2]);
+        Retype(p->sweepTab->fromEdit, typed[0]);
+        Retype(p->sweepTab->toEdit, typed[1]);
+        Retype(p->sweepTab->stepEdit, typed[2]);
+        Pick(p->sweepTab->sweepUnit, typed[3].toInt());
+        Click(p->sweepTab->sweepFrequencyRadio);
+        QCOMPARE(p->sweepTab->fromEdit->text(), shown[0]);
+        QCOMPARE(p->sweepTab->toEdit->text(), shown[1]);
+        QCOMPARE(p->sweepTab->sweepUnit->currentText(), shown[2]);
         // A period step means nothing in hertz: cleared, and the caret there.
-        QCOMPARE(p->stepEdit->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->stepEdit));
-        QCOMPARE(p->sweepModel()->rowCount(), 0);
+        QCOMPARE(p->sweepTab->stepEdit->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->sweepTab->stepEdit));
+        QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 0);
         if (start == 0) return;
-        TypeText(p->stepEdit, "100");
-        QVERIFY(p->sweepModel()->sweep());
-        QCOMPARE(int(p->sweepModel()->sweep()->Settings().Of), int(SweepOf::Frequency));
-        QCOMPARE(p->sweepModel()->sweep()->Settings().Start, start);
-        QCOMPARE(p->sweepModel()->sweep()->Settings().Stop, stop);
+        TypeText(p->sweepTab->stepEdit, "100");
+        QVERIFY(p->sweepTab->sweepModel()->sweep());
+        QCOMPARE(int(p->sweepTab->sweepModel()->sweep()->Settings().Of), int(SweepOf::Frequency));
+        QCOMPARE(p->sweepTab->sweepModel()->sweep()->Settings().Start, start);
+        QCOMPARE(p->sweepTab->sweepModel()->sweep()->Settings().Stop, stop);
         // And back: the reciprocals again.
-        Click(p->sweepPeriodRadio);
-        QCOMPARE(int(QString(p->fromEdit->text()).replace(',', '.').toDouble() * 1e6 + 0.5),
-                 int(1e6 / stop * (p->sweepUnit->currentIndex() == 0 ? 1e6 : 1e3) + 0.5));
+        Click(p->sweepTab->sweepPeriodRadio);
+        QCOMPARE(int(QString(p->sweepTab->fromEdit->text()).replace(',', '.').toDouble() * 1e6 + 0.5),
+                 int(1e6 / stop * (p->sweepTab->sweepUnit->currentIndex() == 0 ? 1e6 : 1e3) + 0.5));
     }
 
     void aSweepBelowZeroIsRefusedAtItsField_data() {
@@ -327,11 +333,11 @@ private slots:
         PlanningWindow* p = openedAfter("4", "1000", "250");
         auto* edit = p->findChild<QLineEdit*>(field);
         Retype(edit, "-9");
-        QCOMPARE(p->sweepMessage->text(), message);
+        QCOMPARE(p->sweepTab->sweepMessage->text(), message);
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
                  QString::fromUtf8("Нужно число больше нуля."));
-        QCOMPARE(p->sweepModel()->rowCount(), 0);
-        QVERIFY(!p->saveCsvButton->isEnabled());
+        QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 0);
+        QVERIFY(!p->sweepTab->saveCsvButton->isEnabled());
     }
 
     void thePlotsFileIsTheFormatChosen_data() {
@@ -355,9 +361,10 @@ private slots:
         QFETCH(bool, svg);
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
         QTemporaryDir dir;
-        QVERIFY(SaveThroughDialog(svgButton ? p->savePlotSvgButton : p->savePlotPngButton, dir.path(), name, filter));
+        QVERIFY(SaveThroughDialog(svgButton ? p->sweepTab->savePlotSvgButton : p->sweepTab->savePlotPngButton,
+                                  dir.path(), name, filter));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QFile file(dir.filePath(written));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -365,14 +372,14 @@ private slots:
         QCOMPARE(data.contains("<svg"), svg);
         QCOMPARE(data.startsWith("\x89PNG"), !svg);
         // Said beside the buttons, not in the colour of a fault.
-        QCOMPARE(p->sweepStatus->text(), QString::fromUtf8("График сохранён в «%1».").arg(written));
-        QVERIFY(!p->sweepStatus->styleSheet().contains("B00020"));
-        QVERIFY(p->sweepMessage->text().isEmpty());
+        QCOMPARE(p->sweepTab->sweepStatus->text(), QString::fromUtf8("График сохранён в «%1».").arg(written));
+        QVERIFY(!p->sweepTab->sweepStatus->styleSheet().contains("B00020"));
+        QVERIFY(p->sweepTab->sweepMessage->text().isEmpty());
         // A folder that is not there: the system's reason, in red.
-        QVERIFY(SaveThroughDialog(p->savePlotPngButton, dir.path(), "missing/plot"));
-        QVERIFY2(p->sweepStatus->text().startsWith(QString::fromUtf8("Не удалось сохранить «plot.png»: ")),
-                 qPrintable(p->sweepStatus->text()));
-        QCOMPARE(p->sweepStatus->styleSheet(), QString("color: #B00020"));
+        QVERIFY(SaveThroughDialog(p->sweepTab->savePlotPngButton, dir.path(), "missing/plot"));
+        QVERIFY2(p->sweepTab->sweepStatus->text().startsWith(QString::fromUtf8("Не удалось сохранить «plot.png»: ")),
+                 qPrintable(p->sweepTab->sweepStatus->text()));
+        QCOMPARE(p->sweepTab->sweepStatus->styleSheet(), QString("color: #B00020"));
     }
 
     // By keyboard alone: past the tables, every button by its letter, Escape.
@@ -400,8 +407,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
         // Every button has its own letter, the ones whose text follows the results too.
         QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
-        Retype(p->measuredEdit, "1002");
-        QVERIFY(p->copyCorrectedButton->isEnabled());
+        Retype(p->toleranceTab->measuredEdit, "1002");
+        QVERIFY(p->toleranceTab->copyCorrectedButton->isEnabled());
         QSet<int> letters;
         for (QPushButton* b : p->findChildren<QPushButton*>()) {
             const QKeySequence key = QKeySequence::mnemonic(b->text());
@@ -417,14 +424,14 @@ private slots:
     // A person counts rows from 1; the file keeps the command line's k.
     void theRowsAreCountedFromOne() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        Retype(p->fromEdit, "200");
-        Retype(p->toEdit, "5000");
-        Retype(p->stepEdit, "1");
-        QCOMPARE(p->sweepModel()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QString("1"));
-        QCOMPARE(p->sweepModel()->headerData(57, Qt::Vertical, Qt::DisplayRole).toString(), QString("58"));
-        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
-        QVERIFY2(p->sweepSummary->text().contains(QString::fromUtf8("при 257 мкс (строка 58)")),
-                 qPrintable(p->sweepSummary->text()));
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
+        QCOMPARE(p->sweepTab->sweepModel()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QString("1"));
+        QCOMPARE(p->sweepTab->sweepModel()->headerData(57, Qt::Vertical, Qt::DisplayRole).toString(), QString("58"));
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
+        QVERIFY2(p->sweepTab->sweepSummary->text().contains(QString::fromUtf8("при 257 мкс (строка 58)")),
+                 qPrintable(p->sweepTab->sweepSummary->text()));
     }
 
     // Long texts never widen the window: fields scroll, results wrap.
@@ -449,10 +456,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(p));
         const int width = p->width();
         QVERIFY2(width <= 1366, qPrintable(QString::number(width)));
-        p->tabs->setCurrentIndex(2);
-        Retype(p->ppmEdit, "50");  // the README's example, both parts
-        Retype(p->measuredEdit, "1002");
-        p->tabs->setCurrentIndex(tab);
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");  // the README's example, both parts
+        Retype(p->toleranceTab->measuredEdit, "1002");
+        ShowTab(p, tab);
         QApplication::processEvents();
         QCOMPARE(p->width(), width);
         auto* edit = p->findChild<QLineEdit*>(field);
@@ -461,7 +468,7 @@ private slots:
         QApplication::clipboard()->setText(text);
         TypeKey(edit, Qt::Key_V, QString(), Qt::ControlModifier);  // pasted, as a person would
         QCOMPARE(edit->text(), text.left(edit->maxLength()));
-        if (field == "newClockEdit") Click(p->addClockButton);
+        if (field == "newClockEdit") Click(p->crystalsTab->addClockButton);
         QApplication::processEvents();
         QCOMPARE(p->width(), width);
         QVERIFY2(p->minimumSizeHint().width() <= 1366, qPrintable(QString::number(p->minimumSizeHint().width())));
@@ -479,8 +486,10 @@ private slots:
         QVERIFY2(
             p->minimumSizeHint().width() <= 1366 && p->minimumSizeHint().height() <= 706,
             qPrintable(QStringLiteral("%1x%2").arg(p->minimumSizeHint().width()).arg(p->minimumSizeHint().height())));
-        const auto rowsShown = [p] { return p->sweepTable->viewport()->height() / p->sweepTable->rowHeight(0); };
-        QSplitterHandle* handle = p->sweepSplitter->handle(1);
+        const auto rowsShown = [p] {
+            return p->sweepTab->sweepTable->viewport()->height() / p->sweepTab->sweepTable->rowHeight(0);
+        };
+        QSplitterHandle* handle = p->sweepTab->sweepSplitter->handle(1);
         const int before = rowsShown();
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(handle->width() / 2, 1));
         QTest::mouseMove(handle, QPoint(handle->width() / 2, -400));
@@ -488,24 +497,24 @@ private slots:
         QApplication::processEvents();
         const int shown = rowsShown();
         QVERIFY2(shown >= 12 && shown > before, qPrintable(QStringLiteral("%1, before %2").arg(shown).arg(before)));
-        const QList<int> sizes = p->sweepSplitter->sizes();
+        const QList<int> sizes = p->sweepTab->sweepSplitter->sizes();
         delete p;
         p = f()->showPlanning();
         p->resize(1366, 706);
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QApplication::processEvents();
-        QCOMPARE(p->sweepSplitter->sizes(), sizes);
+        QCOMPARE(p->sweepTab->sweepSplitter->sizes(), sizes);
     }
 
     void theSweepTableHoldsTheCoresRows() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->fromEdit->setText("200");
-        p->toEdit->setText("5000");
-        p->stepEdit->setText("1");
-        QCOMPARE(p->sweepUnit->currentText(), QString::fromUtf8("мкс"));
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
+        QCOMPARE(p->sweepTab->sweepUnit->currentText(), QString::fromUtf8("мкс"));
         const Sweep core = CoreSweep(200, 5000, 1);
-        QCOMPARE(p->sweepModel()->rowCount(), 4801);
-        QCOMPARE(std::uint64_t(p->sweepModel()->rowCount()), core.RowCount());
+        QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 4801);
+        QCOMPARE(std::uint64_t(p->sweepTab->sweepModel()->rowCount()), core.RowCount());
         // Every row where the core marks a change or first refuses, with
         // the rows either side.
         std::vector<std::uint64_t> changes, checked = {0, 4800};
@@ -522,7 +531,7 @@ private slots:
             const int row = int(k);
             QCOMPARE(Cell(p, row, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)));
             QCOMPARE(Cell(p, row, SweepModel::Mark), RowTexts::Mark(r));
-            const QModelIndex mark = p->sweepModel()->index(row, SweepModel::Mark);
+            const QModelIndex mark = p->sweepTab->sweepModel()->index(row, SweepModel::Mark);
             if (const CaseResult* c = r.Case.Result()) {
                 QCOMPARE(Cell(p, row, SweepModel::Byte2), QString::fromStdString(FormatHex(c->Nearest.Bytes[1])));
                 QCOMPARE(Cell(p, row, SweepModel::Prescaler), QStringLiteral("1:%1").arg(c->Nearest.Count.Prescaler));
@@ -537,9 +546,9 @@ private slots:
             }
         }
         // The plot and its description follow once the rows are gathered.
-        QTRY_VERIFY_WITH_TIMEOUT(!p->overviewPending(), 20000);
-        QTRY_VERIFY(p->sweepPlot->hasSweep());
-        const QString description = p->sweepPlot->accessibleDescription();
+        QTRY_VERIFY_WITH_TIMEOUT(!p->sweepTab->overviewPending(), 20000);
+        QTRY_VERIFY(p->sweepTab->sweepPlot->hasSweep());
+        const QString description = p->sweepTab->sweepPlot->accessibleDescription();
         QVERIFY2(description.contains(QString::fromUtf8("4801 строка от 200 мкс до 5000 мкс")),
                  qPrintable(description));
         for (std::uint64_t k : changes) {
@@ -550,43 +559,45 @@ private slots:
                                    .arg(k + 1);  // a person's count
             QVERIFY2(description.contains(at), qPrintable(description + " / " + at));
         }
-        QCOMPARE(p->sweepSummary->text(), description.mid(description.indexOf(QString::fromUtf8("4801"))));
+        QCOMPARE(p->sweepTab->sweepSummary->text(), description.mid(description.indexOf(QString::fromUtf8("4801"))));
         QVERIFY(fx->reports.isEmpty());
     }
 
     void aMillionRowsOpenWithoutComputingThemAll() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
         p->resize(900, 700);
-        p->fromEdit->setText("100");
-        p->toEdit->setText("4099,999");
-        p->stepEdit->setText("0,004");
-        const std::uint64_t rows = p->sweepModel()->sweep()->RowCount();
+        Retype(p->sweepTab->fromEdit, "100");
+        Retype(p->sweepTab->toEdit, "4099,999");
+        Retype(p->sweepTab->stepEdit, "0,004");
+        const std::uint64_t rows = p->sweepTab->sweepModel()->sweep()->RowCount();
         QVERIFY(rows >= 1000000);
         QTest::qWait(50);
         QApplication::processEvents();
-        const std::uint64_t shown = p->sweepModel()->rowsAsked();
+        const std::uint64_t shown = p->sweepTab->sweepModel()->rowsAsked();
         QVERIFY2(shown > 0 && shown < 500, qPrintable(QString::number(shown)));
         // Ctrl+End reaches the sweep's last row, however few rows the view
         // holds at a time, and that row is the one copied.
-        QTest::keyClick(p->sweepTable, Qt::Key_Down);
-        QTest::keyClick(p->sweepTable, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(p->sweepTab->sweepTable, Qt::Key_Down);
+        QTest::keyClick(p->sweepTab->sweepTable, Qt::Key_End, Qt::ControlModifier);
         QApplication::processEvents();
         QTest::qWait(50);
-        QVERIFY2(p->sweepModel()->rowsAsked() < 1000, qPrintable(QString::number(p->sweepModel()->rowsAsked())));
-        const QModelIndex last = p->sweepTable->currentIndex();
-        QCOMPARE(p->sweepModel()->headerData(last.row(), Qt::Vertical, Qt::DisplayRole).toULongLong(), rows);
-        QVERIFY(p->sweepTable->viewport()->rect().intersects(p->sweepTable->visualRect(last)));
-        const SweepRow core = p->sweepModel()->sweep()->Row(rows - 1);
+        QVERIFY2(p->sweepTab->sweepModel()->rowsAsked() < 1000,
+                 qPrintable(QString::number(p->sweepTab->sweepModel()->rowsAsked())));
+        const QModelIndex last = p->sweepTab->sweepTable->currentIndex();
+        QCOMPARE(p->sweepTab->sweepModel()->headerData(last.row(), Qt::Vertical, Qt::DisplayRole).toULongLong(), rows);
+        QVERIFY(p->sweepTab->sweepTable->viewport()->rect().intersects(p->sweepTab->sweepTable->visualRect(last)));
+        const SweepRow core = p->sweepTab->sweepModel()->sweep()->Row(rows - 1);
         QCOMPARE(Cell(p, last.row(), SweepModel::Mark), RowTexts::Mark(core));
-        QTest::mouseClick(p->sweepTable->viewport(), Qt::LeftButton, {}, p->sweepTable->visualRect(last).center());
-        p->copyRowsButton->click();
+        QTest::mouseClick(p->sweepTab->sweepTable->viewport(), Qt::LeftButton, {},
+                          p->sweepTab->sweepTable->visualRect(last).center());
+        Click(p->sweepTab->copyRowsButton);
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(copied.size(), 2);
         QCOMPARE(copied[1], QString::fromStdString(SweepCsv::RowLine(core, '\t')));
-        QTest::keyClick(p->sweepTable, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(p->sweepTab->sweepTable, Qt::Key_Home, Qt::ControlModifier);
         QApplication::processEvents();
-        QCOMPARE(p->sweepModel()
-                     ->headerData(p->sweepTable->currentIndex().row(), Qt::Vertical, Qt::DisplayRole)
+        QCOMPARE(p->sweepTab->sweepModel()
+                     ->headerData(p->sweepTab->sweepTable->currentIndex().row(), Qt::Vertical, Qt::DisplayRole)
                      .toULongLong(),
                  1ULL);
         // The sweep's own scroll bar, taken to its end and back: the last
@@ -594,11 +605,13 @@ private slots:
         auto* bar = p->findChild<QScrollBar*>("sweepBar");
         QVERIFY(bar && bar->isVisible());
         const auto shownAt = [p](int y) {
-            return p->sweepModel()->headerData(p->sweepTable->rowAt(y), Qt::Vertical, Qt::DisplayRole).toULongLong();
+            return p->sweepTab->sweepModel()
+                ->headerData(p->sweepTab->sweepTable->rowAt(y), Qt::Vertical, Qt::DisplayRole)
+                .toULongLong();
         };
         QTest::keyClick(bar, Qt::Key_End);
         QApplication::processEvents();
-        QCOMPARE(shownAt(p->sweepTable->viewport()->height() - 1), rows);
+        QCOMPARE(shownAt(p->sweepTab->sweepTable->viewport()->height() - 1), rows);
         QTest::keyClick(bar, Qt::Key_PageUp);
         QApplication::processEvents();
         QVERIFY(shownAt(0) < rows - 1);
@@ -607,7 +620,7 @@ private slots:
         QCOMPARE(shownAt(0), 1ULL);
         // A new range while the overview is still being gathered: the old
         // one is dropped, and closing the window does not wait for it long.
-        p->toEdit->setText("4000");
+        Retype(p->sweepTab->toEdit, "4000");
         QVERIFY(fx->reports.isEmpty());
     }
 
@@ -624,9 +637,9 @@ private slots:
         QFETCH(QStringList, range);
         QFETCH(QString, message);
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->fromEdit->setText(range[0]);
-        p->toEdit->setText(range[1]);
-        p->stepEdit->setText(range[2]);
+        Retype(p->sweepTab->fromEdit, range[0]);
+        Retype(p->sweepTab->toEdit, range[1]);
+        Retype(p->sweepTab->stepEdit, range[2]);
         if (message.isEmpty()) {
             SweepSettings settings;
             settings.F = 4e6;
@@ -638,22 +651,22 @@ private slots:
             QVERIFY(std::holds_alternative<tirvalo::ErrorReport>(made));
             message = RowTexts::Message(std::get<tirvalo::ErrorReport>(made));
         }
-        QCOMPARE(p->sweepMessage->text(), message);
-        QCOMPARE(p->sweepModel()->rowCount(), 0);
-        QVERIFY(!p->saveCsvButton->isEnabled());
+        QCOMPARE(p->sweepTab->sweepMessage->text(), message);
+        QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 0);
+        QVERIFY(!p->sweepTab->saveCsvButton->isEnabled());
         QVERIFY(fx->reports.isEmpty());
     }
 
     void aFixedDutyRatioAndAFrequencySweep() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        QCOMPARE(p->dutyEdit->text(), QString("4"));
-        p->sweepFrequencyRadio->setChecked(true);
-        QCOMPARE(p->sweepUnit->itemText(1), QString::fromUtf8("кГц"));
-        p->sweepUnit->setCurrentIndex(1);
-        p->fixedDutyRadio->setChecked(true);
-        p->fromEdit->setText("1");
-        p->toEdit->setText("2");
-        p->stepEdit->setText("0,25");
+        QCOMPARE(p->sweepTab->dutyEdit->text(), QString("4"));
+        Click(p->sweepTab->sweepFrequencyRadio);
+        QCOMPARE(p->sweepTab->sweepUnit->itemText(1), QString::fromUtf8("кГц"));
+        Pick(p->sweepTab->sweepUnit, 1);
+        Click(p->sweepTab->fixedDutyRadio);
+        Retype(p->sweepTab->fromEdit, "1");
+        Retype(p->sweepTab->toEdit, "2");
+        Retype(p->sweepTab->stepEdit, "0,25");
         SweepSettings settings;
         settings.F = 4e6;
         settings.Of = SweepOf::Frequency;
@@ -661,27 +674,27 @@ private slots:
         settings.Holds = SweepHolds::DutyRatio;
         settings.Fixed = 4;
         const Sweep core = std::get<Sweep>(Sweep::Make(settings));
-        QCOMPARE(std::uint64_t(p->sweepModel()->rowCount()), core.RowCount());
-        for (int k = 0; k < p->sweepModel()->rowCount(); ++k) {
+        QCOMPARE(std::uint64_t(p->sweepTab->sweepModel()->rowCount()), core.RowCount());
+        for (int k = 0; k < p->sweepTab->sweepModel()->rowCount(); ++k) {
             const SweepRow r = core.Row(std::uint64_t(k));
             QCOMPARE(Cell(p, k, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(FrequencyUnit::Kilohertz)));
             QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Nearest.Achieved.Duration));
         }
-        p->dutyEdit->setText("0");
-        QCOMPARE(p->sweepModel()->rowCount(), 0);
-        QVERIFY(!p->sweepMessage->text().isEmpty());
+        Retype(p->sweepTab->dutyEdit, "0");
+        QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 0);
+        QVERIFY(!p->sweepTab->sweepMessage->text().isEmpty());
     }
 
     // Every field of every row read back against the core's row, across a
     // prescaler change and into the refusals.
     void theCsvReadsBackToTheCoresRowsAndTheCopyToo() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->fromEdit->setText("1020");
-        p->toEdit->setText("4100");
-        p->stepEdit->setText("1");
+        Retype(p->sweepTab->fromEdit, "1020");
+        Retype(p->sweepTab->toEdit, "4100");
+        Retype(p->sweepTab->stepEdit, "1");
         QTemporaryDir dir;
         QString error;
-        QVERIFY(p->saveCsv(dir.filePath("s.csv"), &error));
+        QVERIFY(p->sweepTab->saveCsv(dir.filePath("s.csv"), &error));
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
@@ -723,13 +736,119 @@ private slots:
         QCOMPARE(changes, 1);
         QVERIFY(refused > 0);
 
-        p->sweepTable->selectRow(6);
-        p->sweepTable->selectionModel()->select(p->sweepModel()->index(3080, 0),
-                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        p->copyRowsButton->click();
+        p->sweepTab->sweepTable->selectRow(6);
+        p->sweepTab->sweepTable->selectionModel()->select(p->sweepTab->sweepModel()->index(3080, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Click(p->sweepTab->copyRowsButton);
         const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(copied, QStringList({QString(lines[0]).replace(',', '\t'), QString(lines[7]).replace(',', '\t'),
                                       QString(lines[3081]).replace(',', '\t')}));
+    }
+
+    // Each row is the single case of the value as typed: the texts go to the
+    // core as typed, never through a double, so no row is lost or moved.
+    void sweepRowsAreTheTypedValues_data() {
+        QTest::addColumn<QStringList>("inputs");  // clock, its unit, duration, its unit
+        QTest::addColumn<QStringList>("sweep");   // kind, unit, from, to, step, duty ("" holds the duration)
+        QTest::addColumn<QStringList>("core");    // the same as the core's texts: clock, start, stop, step, duration
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("probe");  // a row's shown value, its prescaler and bytes
+        QTest::newRow("250..260 мкс: the last row kept")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"period", "0", "250", "260", "1", ""}
+            << QStringList{"4 МГц", "250 мкс", "260 мкс", "1 мкс", "10 мкс"} << 11 << QStringList{"260", "", ""};
+        QTest::newRow("4096 мкс has bytes")
+            << QStringList{"4", "0", "4000", "0"} << QStringList{"period", "0", "4094", "4098", "2", ""}
+            << QStringList{"4 МГц", "4094 мкс", "4098 мкс", "2 мкс", "4000 мкс"} << 3
+            << QStringList{"4096", "", "08 FF FA"};
+        QTest::newRow("1024 мкс is 1:4") << QStringList{"4", "0", "10", "0"}
+                                         << QStringList{"period", "0", "1020", "1030", "1", ""}
+                                         << QStringList{"4 МГц", "1020 мкс", "1030 мкс", "1 мкс", "10 мкс"} << 11
+                                         << QStringList{"1024", "1:4", "24 FF 02"};
+        QTest::newRow("мс swept, кГц clock, мкс duration")
+            << QStringList{"4000", "1", "10", "0"} << QStringList{"period", "1", "0,2", "0,3", "0,001", ""}
+            << QStringList{"4000 кГц", "0,2 мс", "0,3 мс", "0,001 мс", "10 мкс"} << 101 << QStringList{"0,256", "", ""};
+        QTest::newRow("с swept, мс duration")
+            << QStringList{"4", "0", "0,01", "1"} << QStringList{"period", "2", "0,00025", "0,00026", "0,000001", ""}
+            << QStringList{"4 МГц", "0,00025 с", "0,00026 с", "0,000001 с", "0,01 мс"} << 11
+            << QStringList{"0,000256", "", ""};
+        QTest::newRow("a frequency sweep in кГц")
+            << QStringList{"4", "0", "100", "0"} << QStringList{"frequency", "1", "1", "2", "0,1", ""}
+            << QStringList{"4 МГц", "1 кГц", "2 кГц", "0,1 кГц", "100 мкс"} << 11 << QStringList{"1,7", "", ""};
+        QTest::newRow("a frequency that divides the clock")
+            << QStringList{"1,8432", "0", "0", "0"} << QStringList{"frequency", "2", "110", "130", "0,5", ""}
+            << QStringList{"1,8432 МГц", "110 Гц", "130 Гц", "0,5 Гц", "0 мкс"} << 41
+            << QStringList{"120", "", "08 EF 00"};
+        QTest::newRow("a period sweep with a duty ratio")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"period", "0", "250", "260", "1", "4"}
+            << QStringList{"4 МГц", "250 мкс", "260 мкс", "1 мкс", ""} << 11 << QStringList{"260", "", ""};
+    }
+    void sweepRowsAreTheTypedValues() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, sweep);
+        QFETCH(QStringList, core);
+        QFETCH(int, rows);
+        QFETCH(QStringList, probe);
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        Retype(p->inputsBox->clockEdit, inputs[0]);
+        Pick(p->inputsBox->clockUnit, inputs[1].toInt());
+        Retype(p->inputsBox->durationEdit, inputs[2]);
+        Pick(p->inputsBox->durationUnit, inputs[3].toInt());
+        Click(sweep[0] == "frequency" ? p->sweepTab->sweepFrequencyRadio : p->sweepTab->sweepPeriodRadio);
+        Pick(p->sweepTab->sweepUnit, sweep[1].toInt());
+        Retype(p->sweepTab->fromEdit, sweep[2]);
+        Retype(p->sweepTab->toEdit, sweep[3]);
+        Retype(p->sweepTab->stepEdit, sweep[4]);
+        if (!sweep[5].isEmpty()) {
+            Click(p->sweepTab->fixedDutyRadio);
+            Retype(p->sweepTab->dutyEdit, sweep[5]);
+        }
+        QCOMPARE(p->sweepTab->sweepMessage->text(), QString());
+        QCOMPARE(p->sweepTab->sweepModel()->rowCount(), rows);
+
+        SweepTexts texts;
+        texts.Clock = core[0].toStdString();
+        texts.Start = core[1].toStdString();
+        texts.Stop = core[2].toStdString();
+        texts.Step = core[3].toStdString();
+        if (sweep[5].isEmpty()) {
+            texts.Duration = core[4].toStdString();
+        } else {
+            texts.Holds = SweepHolds::DutyRatio;
+            texts.DutyRatio = sweep[5].toDouble();
+        }
+        const auto made = Sweep::FromTexts(texts);
+        QVERIFY(std::holds_alternative<Sweep>(made));
+        const Sweep& expected = std::get<Sweep>(made);
+        QCOMPARE(expected.RowCount(), std::uint64_t(rows));
+        int probed = -1;
+        for (int k = 0; k < rows; ++k) {
+            const SweepRow r = expected.Row(std::uint64_t(k));
+            // "0.256 мс" shown as "0,256" under "Период, мс".
+            const QString text = QString::fromStdString(r.WantedText);
+            QCOMPARE(Cell(p, k, SweepModel::Wanted), text.left(text.lastIndexOf(' ')).replace('.', ','));
+            if (Cell(p, k, SweepModel::Wanted) == probe[0]) probed = k;
+            QCOMPARE(Cell(p, k, SweepModel::Mark), RowTexts::Mark(r));
+            const CaseResult* c = r.Case.Result();
+            if (!c) {
+                QCOMPARE(Cell(p, k, SweepModel::Byte1), QString::fromUtf8("отказ"));
+                continue;
+            }
+            QCOMPARE(Cell(p, k, SweepModel::Prescaler), QStringLiteral("1:%1").arg(c->Nearest.Count.Prescaler));
+            QCOMPARE(Cell(p, k, SweepModel::Byte1) + ' ' + Cell(p, k, SweepModel::Byte2) + ' ' +
+                         Cell(p, k, SweepModel::Byte3),
+                     QString::fromStdString(BytesAsHex(c->Nearest.Bytes)));
+            QCOMPARE(Cell(p, k, SweepModel::Period), RowTexts::Time(c->Nearest.Achieved.Period));
+            QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(c->Nearest.Achieved.Duration));
+        }
+        QVERIFY2(probed >= 0, qPrintable(probe[0]));
+        // The probed row is the single case typed with its value.
+        const QString bytes = Cell(p, probed, SweepModel::Byte1) + ' ' + Cell(p, probed, SweepModel::Byte2) + ' ' +
+                              Cell(p, probed, SweepModel::Byte3);
+        if (!probe[1].isEmpty()) QCOMPARE(Cell(p, probed, SweepModel::Prescaler), probe[1]);
+        if (!probe[2].isEmpty()) QCOMPARE(bytes, probe[2]);
+        if (probed == rows - 1) QCOMPARE(Cell(p, rows - 1, SweepModel::Wanted), QString(sweep[3]));
+        QVERIFY(fx->reports.isEmpty());
     }
 
     // The same rows as the command line writes them, once it has the sweep.
@@ -747,25 +866,20 @@ private slots:
         const QStringList expected =
             QString::fromUtf8(cli.readAllStandardOutput()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->fromEdit->setText("250");
-        p->toEdit->setText("260");
-        p->stepEdit->setText("1");
+        Retype(p->sweepTab->fromEdit, "250");
+        Retype(p->sweepTab->toEdit, "260");
+        Retype(p->sweepTab->stepEdit, "1");
         QTemporaryDir dir;
         QString error;
-        QVERIFY(p->saveCsv(dir.filePath("s.csv"), &error));
+        QVERIFY(p->sweepTab->saveCsv(dir.filePath("s.csv"), &error));
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
         // The rows are the values as typed, 250 to 260 мкс: eleven after the
-        // header, byte for byte the command line's: one writer for both.
+        // header, byte for byte the command line's, row texts too ("250 мкс"):
+        // one reading of the texts and one writer for both.
         QCOMPARE(lines.size(), 12);
-        // The window sweeps its values, not texts: its wanted_text, the last
-        // column, is in seconds ("0.00025 с" for "250 мкс").
-        const auto withoutWantedText = [](QStringList list) {
-            for (QString& line : list) line.truncate(line.lastIndexOf(','));
-            return list;
-        };
-        QCOMPARE(withoutWantedText(lines), withoutWantedText(expected));
+        QCOMPARE(lines, expected);
     }
 
     // «Сохранить CSV…» offers both styles: the spreadsheet's of the locale, the command line's.
@@ -786,12 +900,12 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));  // a person's locale: ',' decimals
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        Retype(p->fromEdit, "250");
-        Retype(p->toEdit, "260");
-        Retype(p->stepEdit, "1");
+        Retype(p->sweepTab->fromEdit, "250");
+        Retype(p->sweepTab->toEdit, "260");
+        Retype(p->sweepTab->stepEdit, "1");
         QTemporaryDir dir;
-        QVERIFY(SaveThroughDialog(p->saveCsvButton, dir.path(), "s.csv", filter));
-        QTRY_COMPARE(p->sweepStatus->text(), QString::fromUtf8("Сохранено в «s.csv»."));
+        QVERIFY(SaveThroughDialog(p->sweepTab->saveCsvButton, dir.path(), "s.csv", filter));
+        QTRY_COMPARE(p->sweepTab->sweepStatus->text(), QString::fromUtf8("Сохранено в «s.csv»."));
         QLocale::setDefault(QLocale::c());
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -804,8 +918,10 @@ private slots:
         QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->resetClocksButton->click();
-        auto* model = static_cast<QStandardItemModel*>(p->crystalsTable->model());
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 1);
+        Click(p->crystalsTab->resetClocksButton);
+        auto* model = static_cast<QStandardItemModel*>(p->crystalsTab->crystalsTable->model());
         const CrystalSearch shipped = SearchCrystals(1e-3, 250e-6, false, false, ShippedClockList());
         QVERIFY(shipped.ExactCount > 0);
         QCOMPARE(model->rowCount(), int(shipped.Ranked.size() + shipped.Refused.size()));
@@ -815,16 +931,23 @@ private slots:
             QCOMPARE(model->item(i, 4)->text(),
                      QString::fromStdString(BytesAsHex(shipped.Ranked[i].Case.Result()->Nearest.Bytes)));
         }
-        QVERIFY(
-            p->crystalsSummary->text().startsWith(QStringLiteral("Точных совпадений: %1 ").arg(shipped.ExactCount)));
+        QVERIFY(p->crystalsTab->crystalsSummary->text().startsWith(
+            QStringLiteral("Точных совпадений: %1 ").arg(shipped.ExactCount)));
 
         // Down to two clocks and one added: the ranking and the kept list follow.
-        p->clockList->clear();
-        p->clockList->addItems({"3,6864 МГц", "12 МГц"});
-        p->newClockEdit->setText("8");
-        p->newClockUnit->setCurrentIndex(0);
-        p->addClockButton->click();
-        QCOMPARE(p->clockListMessage->text(), QString());
+        Focus(p->crystalsTab->clockList);
+        TypeKey(p->crystalsTab->clockList, Qt::Key_A, QString(), Qt::ControlModifier);
+        Click(p->crystalsTab->removeClockButton);
+        QCOMPARE(p->crystalsTab->clockList->count(), 0);
+        for (const QString& clock : {QString("3,6864"), QString("12")}) {
+            Retype(p->crystalsTab->newClockEdit, clock);
+            Pick(p->crystalsTab->newClockUnit, 0);
+            Click(p->crystalsTab->addClockButton);
+        }
+        Retype(p->crystalsTab->newClockEdit, "8");
+        Pick(p->crystalsTab->newClockUnit, 0);
+        Click(p->crystalsTab->addClockButton);
+        QCOMPARE(p->crystalsTab->clockListMessage->text(), QString());
         const auto list = std::get<std::vector<ClockEntry>>(ParseClockList("3,6864 МГц\n12 МГц\n8 МГц"));
         const CrystalSearch mine = SearchCrystals(1e-3, 250e-6, false, false, list);
         QCOMPARE(model->rowCount(), 3);
@@ -833,39 +956,100 @@ private slots:
         // The one exact clock, added last, comes first.
         QCOMPARE(model->item(0, 1)->text(), QString::fromUtf8("8 МГц"));
         QCOMPARE(model->item(0, 2)->text(), QString::fromUtf8("точно"));
-        QVERIFY(p->crystalsSummary->text().startsWith(QString::fromUtf8("Точных совпадений: 1 из 3 ")));
+        QVERIFY(p->crystalsTab->crystalsSummary->text().startsWith(QString::fromUtf8("Точных совпадений: 1 из 3 ")));
         QCOMPARE(QSettings("Tirvalo", "tirvalo").value("planning/clocks").toStringList(),
                  QStringList({"3,6864 МГц", "12 МГц", "8 МГц"}));
         // A bad clock is refused at its field; the list stays.
-        p->newClockEdit->setText("x");
-        p->addClockButton->click();
-        QCOMPARE(p->clockListMessage->text(), QString::fromUtf8("Частота: «x» — не число."));
-        QCOMPARE(p->clockList->count(), 3);
+        Retype(p->crystalsTab->newClockEdit, "x");
+        Click(p->crystalsTab->addClockButton);
+        QCOMPARE(p->crystalsTab->clockListMessage->text(), QString::fromUtf8("Частота: «x» — не число."));
+        QCOMPARE(p->crystalsTab->clockList->count(), 3);
         // The next window starts from the kept list; reset brings the shipped one back.
         delete p;
         p = f()->showPlanning();
-        QCOMPARE(p->clockList->count(), 3);
-        p->resetClocksButton->click();
-        QCOMPARE(p->clockList->count(), int(ShippedClockList().size()));
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 1);
+        QCOMPARE(p->crystalsTab->clockList->count(), 3);
+        Click(p->crystalsTab->resetClocksButton);
+        QCOMPARE(p->crystalsTab->clockList->count(), int(ShippedClockList().size()));
         QVERIFY(!QSettings("Tirvalo", "tirvalo").contains("planning/clocks"));
+    }
+
+    // A key in the inputs recomputes the tab on show only: the hidden tabs
+    // keep what they showed and follow once shown.
+    void aHiddenTabFollowsTheInputsOnceShown() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        const auto crystals = [p] {
+            QStringList cells;
+            const QAbstractItemModel* m = p->crystalsTab->crystalsTable->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) cells << m->index(r, c).data().toString();
+            return cells;
+        };
+        const auto ranked = [](const CrystalSearch& search) {
+            QStringList clocksAndBytes;
+            for (const RankedClock& c : search.Ranked)
+                clocksAndBytes << QString::fromStdString(c.Clock.Text)
+                               << QString::fromStdString(BytesAsHex(c.Case.Result()->Nearest.Bytes));
+            return clocksAndBytes;
+        };
+        const auto shownRanking = [p] {
+            QStringList clocksAndBytes;
+            const QAbstractItemModel* m = p->crystalsTab->crystalsTable->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 0).data().toString() != QString::fromUtf8("—"))
+                    clocksAndBytes << m->index(r, 1).data().toString() << m->index(r, 4).data().toString();
+            return clocksAndBytes;
+        };
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");
+        const QString band = p->toleranceTab->toleranceResult->text();
+        QVERIFY(band.contains("24 F9 3E"));
+        ShowTab(p, 1);
+        const QStringList before = crystals();
+        QCOMPARE(shownRanking(), ranked(SearchCrystals(1e-3, 250e-6, false, false, ShippedClockList())));
+        ShowTab(p, 0);
+        const QString firstBytes = Cell(p, 0, SweepModel::Byte3);
+
+        Retype(p->inputsBox->durationEdit, "100");
+        // The tab in view follows each key...
+        QVERIFY(Cell(p, 0, SweepModel::Byte3) != firstBytes);
+        // ...the hidden ones were not recomputed: they show what they showed.
+        QCOMPARE(crystals(), before);
+        QCOMPARE(p->toleranceTab->toleranceResult->text(), band);
+
+        ShowTab(p, 1);
+        QCOMPARE(shownRanking(), ranked(SearchCrystals(1e-3, 100e-6, false, false, ShippedClockList())));
+        QVERIFY(crystals() != before);
+        ShowTab(p, 2);
+        const auto now = std::get<ToleranceBand>(ToleranceFor({4e6, 1e-3, 100e-6}, 50));
+        const QString text = p->toleranceTab->toleranceResult->text();
+        QVERIFY2(text.contains(RowTexts::Time(now.Low.At.Achieved.Duration)), qPrintable(text));
+        QVERIFY(text != band);
+        QVERIFY(fx->reports.isEmpty());
     }
 
     void toleranceAndCalibrationShowTheCoresValues() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        p->ppmEdit->setText("50");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");
         const auto band = std::get<ToleranceBand>(ToleranceFor({4e6, 1e-3, 250e-6}, 50));
-        const QString text = p->toleranceResult->text();
+        const QString text = p->toleranceTab->toleranceResult->text();
         for (const QString& part :
              {RowTexts::Time(band.Low.At.Achieved.Period), RowTexts::Time(band.High.At.Achieved.Period),
               RowTexts::Frequency(band.Low.Clock), RowTexts::Frequency(band.High.Clock),
               RowTexts::Time(band.Low.At.Achieved.Duration), QString("24 F9 3E")})
             QVERIFY2(text.contains(part), qPrintable(text + " / " + part));
         QVERIFY(text.contains(QString::fromUtf8("период: от 999,950002499875 мкc до 1000,05000250013 мкc")));
-        p->ppmEdit->setText("1000000");
-        QVERIFY(!p->ppmMessage->text().isEmpty());
-        QVERIFY(p->toleranceResult->text().isEmpty());
+        Retype(p->toleranceTab->ppmEdit, "1000000");
+        QVERIFY(!p->toleranceTab->ppmMessage->text().isEmpty());
+        QVERIFY(p->toleranceTab->toleranceResult->text().isEmpty());
 
-        p->measuredEdit->setText("1002");
+        Retype(p->toleranceTab->measuredEdit, "1002");
         CalibrationInput in;
         in.Loaded = {4, 249, 250};
         in.NominalClock = 4e6;
@@ -874,15 +1058,16 @@ private slots:
         in.Value = ToSeconds(1002, TimeUnit::Microsecond);
         const Calibration cal = std::get<Calibration>(Calibrate(in));
         const QString corrected = QString::fromStdString(BytesAsHex(cal.Advised()->At.Bytes));
-        QVERIFY2(p->calibrationResult->text().contains(RowTexts::Frequency(cal.RealClock)),
-                 qPrintable(p->calibrationResult->text()));
-        QVERIFY(p->calibrationResult->text().contains(QString::fromUtf8("Исправленные байты: ") + corrected));
-        p->copyCorrectedButton->click();
+        QVERIFY2(p->toleranceTab->calibrationResult->text().contains(RowTexts::Frequency(cal.RealClock)),
+                 qPrintable(p->toleranceTab->calibrationResult->text()));
+        QVERIFY(
+            p->toleranceTab->calibrationResult->text().contains(QString::fromUtf8("Исправленные байты: ") + corrected));
+        Click(p->toleranceTab->copyCorrectedButton);
         QCOMPARE(QApplication::clipboard()->text(), corrected);
-        p->measuredUnit->setCurrentIndex(4);  // кГц: a frequency
-        p->measuredEdit->setText("0");
-        QCOMPARE(p->measuredMessage->text(), QString::fromUtf8("Нужно число больше нуля."));
-        QVERIFY(!p->copyCorrectedButton->isEnabled());
+        Pick(p->toleranceTab->measuredUnit, 4);  // кГц: a frequency
+        Retype(p->toleranceTab->measuredEdit, "0");
+        QCOMPARE(p->toleranceTab->measuredMessage->text(), QString::fromUtf8("Нужно число больше нуля."));
+        QVERIFY(!p->toleranceTab->copyCorrectedButton->isEnabled());
     }
 
     // The crystal table is the command line's: bytes to load, the
@@ -903,9 +1088,9 @@ private slots:
         PlanningWindow* p = openedAfter("4", period, duration);
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(1).center());
-        Click(p->resetClocksButton);
+        Click(p->crystalsTab->resetClocksButton);
         const QList<QJsonObject> rows = CliJson({"crystals", "--json", period + "мкс", duration + "мкс"});
-        auto* model = static_cast<QStandardItemModel*>(p->crystalsTable->model());
+        auto* model = static_cast<QStandardItemModel*>(p->crystalsTab->crystalsTable->model());
         QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QString::fromUtf8("Расчёт"));
         QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), QString::fromUtf8("Отметки"));
         int differing = 0, marked = 0;
@@ -936,15 +1121,16 @@ private slots:
         QFETCH(QString, duration);
         PlanningWindow* p = openedAfter("4", "1000", duration);
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        Retype(p->fromEdit, "996");
-        Retype(p->toEdit, "1004");
-        Retype(p->stepEdit, "1");
+        Retype(p->sweepTab->fromEdit, "996");
+        Retype(p->sweepTab->toEdit, "1004");
+        Retype(p->sweepTab->stepEdit, "1");
         const QList<QJsonObject> rows = CliJson(
             {"sweep", "--json", "4МГц", "--period", "996мкс", "1004мкс", "1мкс", "--duration", duration + "мкс"});
         QCOMPARE(rows.size(), 9);
-        QCOMPARE(p->sweepModel()->rowCount(), 9);
-        QCOMPARE(p->sweepModel()->headerData(SweepModel::Calculated, Qt::Horizontal, Qt::DisplayRole).toString(),
-                 QString::fromUtf8("Расчёт"));
+        QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 9);
+        QCOMPARE(
+            p->sweepTab->sweepModel()->headerData(SweepModel::Calculated, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QString::fromUtf8("Расчёт"));
         int differing = 0, marked = 0;
         for (int i = 0; i < rows.size(); ++i) {
             const QJsonObject& r = rows[i];
@@ -967,23 +1153,23 @@ private slots:
     void theToleranceBandIsOfTheNearestBytes() {
         PlanningWindow* p = openedAfter("4", "999", "250");
         QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
-        Retype(p->ppmEdit, "50");
+        Retype(p->toleranceTab->ppmEdit, "50");
         const QJsonObject band = CliJson({"tolerance", "--json", "--ppm", "50", "4МГц", "999мкс", "250мкс"}).value(0);
         QVERIFY(band.contains("calculated"));
-        const QString text = p->toleranceResult->text();
+        const QString text = p->toleranceTab->toleranceResult->text();
         QVERIFY2(text.startsWith(QString::fromUtf8("Байты %1 (расчёт даёт %2) при тактовой частоте")
                                      .arg(HexOf(band["bytes"]), HexOf(band["calculated"].toObject()["bytes"]))),
                  qPrintable(text));
         QVERIFY2(text.contains(RowTexts::Time(band["low"].toObject()["period"].toDouble())), qPrintable(text));
         // The band's warnings go with it: a pulse longer than the period.
-        Retype(p->periodEdit, "100");
-        Retype(p->durationEdit, "200");
+        Retype(p->inputsBox->periodEdit, "100");
+        Retype(p->inputsBox->durationEdit, "200");
         const QJsonObject warned = CliJson({"tolerance", "--json", "--ppm", "50", "4МГц", "100мкс", "200мкс"}).value(0);
         const QJsonArray warnings = warned["low"].toObject()["warnings"].toArray();
         QVERIFY(!warnings.isEmpty());
         for (const QJsonValue& w : warnings)
-            QVERIFY2(p->toleranceResult->text().contains(w.toObject()["message"].toString()),
-                     qPrintable(p->toleranceResult->text()));
+            QVERIFY2(p->toleranceTab->toleranceResult->text().contains(w.toObject()["message"].toString()),
+                     qPrintable(p->toleranceTab->toleranceResult->text()));
     }
 
     // The three candidates at the real clock and the advice, as the command
@@ -1015,33 +1201,34 @@ private slots:
         PlanningWindow* p = openedAfter("4", period, "250");
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
-        QRadioButton* radios[] = {p->loadedCalculatedRadio, p->loadedNearestRadio, p->loadedTypedRadio};
+        QRadioButton* radios[] = {p->toleranceTab->loadedCalculatedRadio, p->toleranceTab->loadedNearestRadio,
+                                  p->toleranceTab->loadedTypedRadio};
         Click(radios[choice]);
         QVERIFY(radios[choice]->isChecked());
-        QCOMPARE(p->loadedByte1Edit->isEnabled(), choice == 2);
+        QCOMPARE(p->toleranceTab->loadedByte1Edit->isEnabled(), choice == 2);
         QStringList loaded;
         if (choice == 2) {
             // From field to field by Tab.
-            Focus(p->loadedByte1Edit);
+            Focus(p->toleranceTab->loadedByte1Edit);
             for (int i = 0; i < 3; ++i) {
                 TypeText(QApplication::focusWidget(), typed[i]);
                 TypeKey(QApplication::focusWidget(), Qt::Key_Tab, QString());
             }
-            QCOMPARE(p->loadedByte3Edit->text(), typed[2]);
+            QCOMPARE(p->toleranceTab->loadedByte3Edit->text(), typed[2]);
             for (const QString& b : typed) loaded << (b.startsWith("0x") ? b : "0x" + b);
         } else {
             const CaseResult r = *Evaluate({4e6, period.toDouble() * 1e-6, 250e-6}).Result();
             const ControllerBytes& b = choice == 1 ? r.Nearest.Bytes : r.Calculated.Bytes;
             for (std::uint8_t v : b) loaded << QString::number(v);
         }
-        Pick(p->measuredUnit, unit);
-        Retype(p->measuredEdit, measured);
+        Pick(p->toleranceTab->measuredUnit, unit);
+        Retype(p->toleranceTab->measuredEdit, measured);
         const QJsonObject cli =
             CliJson(QStringList{"calibrate", "--json", "--loaded"} + loaded +
                     QStringList{"--measured", measured + (unit ? "мс" : "мкс"), "4МГц", period + "мкс", "250мкс"})
                 .value(0);
         QCOMPARE(cli["advice"].toString(), advice);
-        const QString text = p->calibrationResult->text();
+        const QString text = p->toleranceTab->calibrationResult->text();
         // Each candidate's line: its bytes, and its warnings' marks.
         for (const char* name : {"loaded", "nearest", "calculated"}) {
             const QJsonObject candidate = cli[name].toObject();
@@ -1059,9 +1246,9 @@ private slots:
         for (const QJsonValue& w : cli[advice].toObject()["warnings"].toArray())
             QVERIFY2(text.contains(QString::fromUtf8("Внимание: ") + w.toObject()["message"].toString()),
                      qPrintable(text));
-        QCOMPARE(p->copyCorrectedButton->isEnabled(), copyable);
+        QCOMPARE(p->toleranceTab->copyCorrectedButton->isEnabled(), copyable);
         if (copyable) {
-            Click(p->copyCorrectedButton);
+            Click(p->toleranceTab->copyCorrectedButton);
             QCOMPARE(QApplication::clipboard()->text(), advised);
         }
     }
@@ -1071,28 +1258,31 @@ private slots:
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QVERIFY(QTest::qWaitForWindowExposed(p));
         QTest::mouseClick(p->tabs->tabBar(), Qt::LeftButton, {}, p->tabs->tabBar()->tabRect(2).center());
-        Retype(p->measuredEdit, "1002");
-        QVERIFY(p->copyCorrectedButton->isEnabled());
-        Click(p->loadedTypedRadio);
-        Retype(p->loadedByte1Edit, "24");
-        Retype(p->loadedByte2Edit, "1F9");
-        Retype(p->loadedByte3Edit, "3E");
-        QCOMPARE(p->loadedMessage->text(), QString::fromUtf8("Байт 2: «1F9» — не байт: 00..FF или 0x00..0xFF"));
-        QCOMPARE(p->loadedByte2Edit->accessibleDescription(), p->loadedMessage->text());
-        QVERIFY(p->calibrationResult->text().isEmpty());
-        QVERIFY(!p->copyCorrectedButton->isEnabled());
-        Retype(p->loadedByte2Edit, "F9");
-        QVERIFY(p->loadedMessage->text().isEmpty());
-        QVERIFY(p->calibrationResult->text().contains(QString::fromUtf8(kLoadedAlreadyNearest)));
-        QVERIFY(p->copyCorrectedButton->isEnabled());
+        Retype(p->toleranceTab->measuredEdit, "1002");
+        QVERIFY(p->toleranceTab->copyCorrectedButton->isEnabled());
+        Click(p->toleranceTab->loadedTypedRadio);
+        Retype(p->toleranceTab->loadedByte1Edit, "24");
+        Retype(p->toleranceTab->loadedByte2Edit, "1F9");
+        Retype(p->toleranceTab->loadedByte3Edit, "3E");
+        QCOMPARE(p->toleranceTab->loadedMessage->text(),
+                 QString::fromUtf8("Байт 2: «1F9» — не байт: 00..FF или 0x00..0xFF"));
+        QCOMPARE(p->toleranceTab->loadedByte2Edit->accessibleDescription(), p->toleranceTab->loadedMessage->text());
+        QVERIFY(p->toleranceTab->calibrationResult->text().isEmpty());
+        QVERIFY(!p->toleranceTab->copyCorrectedButton->isEnabled());
+        Retype(p->toleranceTab->loadedByte2Edit, "F9");
+        QVERIFY(p->toleranceTab->loadedMessage->text().isEmpty());
+        QVERIFY(p->toleranceTab->calibrationResult->text().contains(QString::fromUtf8(kLoadedAlreadyNearest)));
+        QVERIFY(p->toleranceTab->copyCorrectedButton->isEnabled());
         // Back to the calculated bytes: the fields are out of use.
-        Click(p->loadedCalculatedRadio);
-        QVERIFY(!p->loadedByte1Edit->isEnabled());
+        Click(p->toleranceTab->loadedCalculatedRadio);
+        QVERIFY(!p->toleranceTab->loadedByte1Edit->isEnabled());
     }
 
     void theSheetIsOnePdfPageWhoseTextHoldsTheBytes() {
         PlanningWindow* p = openedAfter("4", "999", "250");
-        p->ppmEdit->setText("50");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");
         const auto content = p->sheet();
         QVERIFY(content);
         QTemporaryDir dir;
@@ -1112,7 +1302,7 @@ private slots:
               "Главное окно («Рассчитать») даёт байты 24 F8 3E", "996 мкc", "±50 ppm", "Tirvalo " TIRVALO_VERSION})
             QVERIFY2(sheet.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + "\n" + sheet));
         // Where the main window's bytes are the ones to load, no line names them.
-        Retype(p->periodEdit, "1000");
+        Retype(p->inputsBox->periodEdit, "1000");
         QVERIFY(p->sheet());
         QVERIFY(p->sheet()->calculated.isEmpty());
         QCOMPARE(p->sheet()->bytesHex, QString("24 F9 3E"));
@@ -1130,7 +1320,9 @@ private slots:
     void theSheetsValuesAreWholeWithTheirUnits() {
         QFETCH(QStringList, inputs);
         PlanningWindow* p = openedAfter(inputs[0], inputs[1], inputs[2]);
-        Retype(p->ppmEdit, "50");
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 2);
+        Retype(p->toleranceTab->ppmEdit, "50");
         const auto content = p->sheet();
         QVERIFY(content);
         QTemporaryDir dir;
@@ -1180,16 +1372,18 @@ private slots:
         QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        Click(p->resetClocksButton);  // the shipped list, 8 МГц in it
-        const int before = p->clockList->count();
-        Retype(p->newClockEdit, typed);
-        Pick(p->newClockUnit, unit);
-        Click(p->addClockButton);
-        QCOMPARE(p->clockListMessage->text(), message);
-        QCOMPARE(p->clockList->count(), before + (message.isEmpty() ? 1 : 0));
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 1);
+        Click(p->crystalsTab->resetClocksButton);  // the shipped list, 8 МГц in it
+        const int before = p->crystalsTab->clockList->count();
+        Retype(p->crystalsTab->newClockEdit, typed);
+        Pick(p->crystalsTab->newClockUnit, unit);
+        Click(p->crystalsTab->addClockButton);
+        QCOMPARE(p->crystalsTab->clockListMessage->text(), message);
+        QCOMPARE(p->crystalsTab->clockList->count(), before + (message.isEmpty() ? 1 : 0));
         if (!message.isEmpty()) {
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->newClockEdit));
-            QVERIFY(!p->newClockEdit->accessibleDescription().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->crystalsTab->newClockEdit));
+            QVERIFY(!p->crystalsTab->newClockEdit->accessibleDescription().isEmpty());
         }
     }
 
@@ -1199,32 +1393,33 @@ private slots:
             QWidget* w;
             const char* name;
         } cases[] = {
-            {p->clockEdit, "Тактовая частота:"},
-            {p->periodEdit, "Период импульсов:"},
-            {p->durationEdit, "Длительность импульсов:"},
-            {p->fromEdit, "От:"},
-            {p->toEdit, "До:"},
-            {p->stepEdit, "Шаг:"},
-            {p->ppmEdit, "Допуск, ±ppm:"},
-            {p->measuredEdit, "Измерено:"},
-            {p->newClockEdit, "Частота:"},
-            {p->dutyEdit, "Скважность развёртки"},
-            {p->sweepTable, "Таблица развёртки"},
-            {p->crystalsTable, "Кварцы по точности"},
+            {p->inputsBox->clockEdit, "Тактовая частота:"},
+            {p->inputsBox->periodEdit, "Период импульсов:"},
+            {p->inputsBox->durationEdit, "Длительность импульсов:"},
+            {p->sweepTab->fromEdit, "От:"},
+            {p->sweepTab->toEdit, "До:"},
+            {p->sweepTab->stepEdit, "Шаг:"},
+            {p->toleranceTab->ppmEdit, "Допуск, ±ppm:"},
+            {p->toleranceTab->measuredEdit, "Измерено:"},
+            {p->crystalsTab->newClockEdit, "Частота:"},
+            {p->sweepTab->dutyEdit, "Скважность развёртки"},
+            {p->sweepTab->sweepTable, "Таблица развёртки"},
+            {p->crystalsTab->crystalsTable, "Кварцы по точности"},
         };
         for (const auto& c : cases)
             QCOMPARE(QAccessible::queryAccessibleInterface(c.w)->text(QAccessible::Name), QString::fromUtf8(c.name));
-        QCOMPARE(QAccessible::queryAccessibleInterface(p->sweepTable)->role(), QAccessible::Table);
-        p->fromEdit->setText("200");
-        p->toEdit->setText("5000");
-        p->stepEdit->setText("1");
-        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
-        const QString description = QAccessible::queryAccessibleInterface(p->sweepPlot)->text(QAccessible::Description);
+        QCOMPARE(QAccessible::queryAccessibleInterface(p->sweepTab->sweepTable)->role(), QAccessible::Table);
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
+        const QString description =
+            QAccessible::queryAccessibleInterface(p->sweepTab->sweepPlot)->text(QAccessible::Description);
         QVERIFY2(description.startsWith(QString::fromUtf8("Отклонение периода: 4801 строка от 200 мкс до 5000 мкс. "
                                                           "Предделитель меняется: на 1:4 при 257 мкс (строка 58)")),
                  qPrintable(description));
         // A cell reads as it shows.
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(p->sweepTable);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(p->sweepTab->sweepTable);
         QAccessibleTableInterface* cells = table->tableInterface();
         QVERIFY(cells);
         QCOMPARE(cells->cellAt(57, SweepModel::Byte2)->text(QAccessible::Name), QString("3F"));
@@ -1232,34 +1427,34 @@ private slots:
 
     void thePlotSavesAsPngAndSvg() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        QVERIFY(!p->savePlotPngButton->isEnabled());
-        p->fromEdit->setText("200");
-        p->toEdit->setText("5000");
-        p->stepEdit->setText("1");
-        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
-        QVERIFY(p->savePlotPngButton->isEnabled() && p->savePlotSvgButton->isEnabled());
+        QVERIFY(!p->sweepTab->savePlotPngButton->isEnabled());
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
+        QVERIFY(p->sweepTab->savePlotPngButton->isEnabled() && p->sweepTab->savePlotSvgButton->isEnabled());
         QTemporaryDir dir;
-        QVERIFY(p->sweepPlot->savePng(dir.filePath("plot.png")));
-        QVERIFY(p->sweepPlot->saveSvg(dir.filePath("plot.svg")));
-        QCOMPARE(QImage(dir.filePath("plot.png")).size(), p->sweepPlot->size() * 2);
+        QVERIFY(p->sweepTab->sweepPlot->savePng(dir.filePath("plot.png")));
+        QVERIFY(p->sweepTab->sweepPlot->saveSvg(dir.filePath("plot.svg")));
+        QCOMPARE(QImage(dir.filePath("plot.png")).size(), p->sweepTab->sweepPlot->size() * 2);
         QFile svg(dir.filePath("plot.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(svg.readAll());
         // Vector text: the marks and the range are in the file as words.
         for (const char* part : {"<svg", "1:4", "1:16", "200 мкс", "5000 мкс", "4801 строка"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
-        QVERIFY(!p->sweepPlot->savePng(dir.filePath("no/such/folder/plot.png")));
+        QVERIFY(!p->sweepTab->sweepPlot->savePng(dir.filePath("no/such/folder/plot.png")));
     }
 
     // The plot reads on its own: round ticks with units on both axes, a legend.
     void thePlotsSvgHasTicksAndALegend() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
-        Retype(p->fromEdit, "200");
-        Retype(p->toEdit, "5000");
-        Retype(p->stepEdit, "1");
-        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
+        Retype(p->sweepTab->fromEdit, "200");
+        Retype(p->sweepTab->toEdit, "5000");
+        Retype(p->sweepTab->stepEdit, "1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
         QTemporaryDir dir;
-        QVERIFY(p->sweepPlot->saveSvg(dir.filePath("plot.svg")));
+        QVERIFY(p->sweepTab->sweepPlot->saveSvg(dir.filePath("plot.svg")));
         QFile file(dir.filePath("plot.svg"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QStringList texts;
@@ -1296,24 +1491,24 @@ private slots:
         QFETCH(QStringList, range);
         PlanningWindow* p = openedAfter("4", "1000", "250");
         QVERIFY(QTest::qWaitForWindowExposed(p));
-        Retype(p->fromEdit, range[0]);
-        Retype(p->toEdit, range[1]);
-        Retype(p->stepEdit, range[2]);
-        QTRY_VERIFY_WITH_TIMEOUT(p->sweepPlot->hasSweep(), 20000);
-        const std::uint64_t rows = p->sweepModel()->sweep()->RowCount();
-        p->sweepPlot->repaint();
-        QTest::mouseClick(p->sweepPlot, Qt::LeftButton, {},
-                          QPoint(p->sweepPlot->width() / 2, p->sweepPlot->height() / 2));
-        QTRY_COMPARE(p->sweepTable->selectionModel()->selectedRows().size(), 1);
-        const QModelIndex selected = p->sweepTable->selectionModel()->selectedRows()[0];
+        Retype(p->sweepTab->fromEdit, range[0]);
+        Retype(p->sweepTab->toEdit, range[1]);
+        Retype(p->sweepTab->stepEdit, range[2]);
+        QTRY_VERIFY_WITH_TIMEOUT(p->sweepTab->sweepPlot->hasSweep(), 20000);
+        const std::uint64_t rows = p->sweepTab->sweepModel()->sweep()->RowCount();
+        p->sweepTab->sweepPlot->repaint();
+        QTest::mouseClick(p->sweepTab->sweepPlot, Qt::LeftButton, {},
+                          QPoint(p->sweepTab->sweepPlot->width() / 2, p->sweepTab->sweepPlot->height() / 2));
+        QTRY_COMPARE(p->sweepTab->sweepTable->selectionModel()->selectedRows().size(), 1);
+        const QModelIndex selected = p->sweepTab->sweepTable->selectionModel()->selectedRows()[0];
         const std::uint64_t row =
-            p->sweepModel()->headerData(selected.row(), Qt::Vertical, Qt::DisplayRole).toULongLong() - 1;
+            p->sweepTab->sweepModel()->headerData(selected.row(), Qt::Vertical, Qt::DisplayRole).toULongLong() - 1;
         QVERIFY2(row > rows * 4 / 10 && row < rows * 6 / 10, qPrintable(QString::number(row)));
-        QVERIFY(p->sweepTable->viewport()->rect().intersects(p->sweepTable->visualRect(selected)));
-        const SweepRow core = p->sweepModel()->sweep()->Row(row);
+        QVERIFY(p->sweepTab->sweepTable->viewport()->rect().intersects(p->sweepTab->sweepTable->visualRect(selected)));
+        const SweepRow core = p->sweepTab->sweepModel()->sweep()->Row(row);
         QCOMPARE(Cell(p, selected.row(), SweepModel::Wanted),
                  RowTexts::InUnit(core.Wanted, UnitOf(TimeUnit::Microsecond)));
-        const QString readout = p->sweepPlot->toolTip();
+        const QString readout = p->sweepTab->sweepPlot->toolTip();
         QVERIFY2(readout.startsWith(
                      QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, selected.row(), SweepModel::Wanted))),
                  qPrintable(readout));

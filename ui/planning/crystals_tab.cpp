@@ -1,5 +1,5 @@
-// The crystals tab: the ranking over the user's clock list, the list kept in
-// the user's settings (the one thing the program keeps between runs).
+#include "crystals_tab.h"
+
 #include <QListWidget>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -9,7 +9,6 @@
 #include "crystal_search.h"
 #include "input_check.h"
 #include "plan_writers.h"
-#include "planning_window.h"
 #include "row_texts.h"
 
 using namespace tirvalo;
@@ -28,7 +27,8 @@ QStringList ShippedLines() {
 
 }  // namespace
 
-void PlanningWindow::setUpCrystalsTab() {
+CrystalsTab::CrystalsTab(QWidget* parent) : PlanningTab(parent) {
+    setupUi(this);
     crystalsModel_ = new QStandardItemModel(this);
     crystalsTable->setModel(crystalsModel_);
     crystalsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -38,8 +38,8 @@ void PlanningWindow::setUpCrystalsTab() {
     clockListMessage->setStyleSheet(QStringLiteral("color: #B00020"));
     const QVariant kept = Settings().value(kClocksKey);
     clockList->addItems(kept.isValid() ? kept.toStringList() : ShippedLines());
-    connect(addClockButton, &QPushButton::clicked, this, &PlanningWindow::addClock);
-    connect(newClockEdit, &QLineEdit::returnPressed, this, &PlanningWindow::addClock);
+    connect(addClockButton, &QPushButton::clicked, this, &CrystalsTab::addClock);
+    connect(newClockEdit, &QLineEdit::returnPressed, this, &CrystalsTab::addClock);
     connect(removeClockButton, &QPushButton::clicked, this, [this] {
         for (QListWidgetItem* item : clockList->selectedItems()) delete item;
         clocksEdited();
@@ -50,15 +50,19 @@ void PlanningWindow::setUpCrystalsTab() {
         Settings().remove(kClocksKey);
         crystalsChanged();
     });
+    // Tab moves past a table or list as one stop (Ctrl+Tab too).
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{crystalsTable, clockList})
+        view->setTabKeyNavigation(false);
+    KeepWidth({crystalsSummary, clockListMessage});
 }
 
-QStringList PlanningWindow::clockLines() const {
+QStringList CrystalsTab::clockLines() const {
     QStringList lines;
     for (int i = 0; i < clockList->count(); ++i) lines << clockList->item(i)->text();
     return lines;
 }
 
-void PlanningWindow::addClock() {
+void CrystalsTab::addClock() {
     const auto refuse = [this](const QString& message) {
         clockListMessage->setText(QStringLiteral("Частота: ") + message);
         newClockEdit->setAccessibleDescription(message);
@@ -86,19 +90,19 @@ void PlanningWindow::addClock() {
     clocksEdited();
 }
 
-void PlanningWindow::clocksEdited() {
+void CrystalsTab::clocksEdited() {
     Settings().setValue(kClocksKey, clockLines());
     crystalsChanged();
 }
 
-void PlanningWindow::crystalsChanged() {
+void CrystalsTab::crystalsChanged() {
     crystalsModel_->clear();
     crystalsModel_->setHorizontalHeaderLabels(
         {QStringLiteral("Место"), QStringLiteral("Тактовая частота"), QStringLiteral("Точно"),
          QStringLiteral("Предделитель"), QStringLiteral("Байты"), QStringLiteral("Расчёт"),
          QStringLiteral("Период получится"), QStringLiteral("Длительность получится"), QStringLiteral("Откл. периода"),
          QStringLiteral("Откл. длительности"), QStringLiteral("Отметки")});
-    const std::optional<PlanningInputs> in = readInputs();
+    const std::optional<PlanningInputs>& in = inputs();
     if (!in) {
         crystalsSummary->setText(QStringLiteral("Исправьте исходные данные выше."));
         return;
@@ -108,8 +112,8 @@ void PlanningWindow::crystalsChanged() {
         crystalsSummary->setText(RowTexts::Message(e->Report));
         return;
     }
-    const CrystalSearch search =
-        SearchCrystals(in->T, in->D, in->erase, in->write, std::get<std::vector<ClockEntry>>(parsed));
+    const CrystalSearch search = SearchCrystals(in->T, in->D, in->erase, in->write,
+                                                std::get<std::vector<ClockEntry>>(parsed), in->wantedFrequency);
     const auto cell = [](const QString& text) {
         auto* item = new QStandardItem(text);
         item->setData(text, Qt::AccessibleTextRole);

@@ -1,5 +1,6 @@
 #include "input_check.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -38,6 +39,10 @@ std::optional<double> ReadField(QLineEdit* field, QLabel* message, Sign sign) {
     message->setText(checked.message);
     field->setAccessibleDescription(checked.message);
     return checked.value;
+}
+
+std::string TypedQuantity(const QLineEdit* field, const QComboBox* unit) {
+    return (field->text().trimmed() + QLatin1Char(' ') + unit->currentText()).toStdString();
 }
 
 void ShowStatus(QLabel* label, const QString& text, bool fault) {

@@ -4,7 +4,9 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -21,6 +23,10 @@ CheckedNumber CheckNumber(const QString& text, Sign sign);
 // Checks the field, shows the message (or clears it) and marks the field
 // for a screen reader; the value where there is one.
 std::optional<double> ReadField(QLineEdit* field, QLabel* message, Sign sign);
+
+// The field's text as typed, a space and its unit selector's text ("0,2 мс"):
+// what the core reads as a quantity.
+std::string TypedQuantity(const QLineEdit* field, const QComboBox* unit);
 
 // A message in a label that has its room already: red for a fault, the
 // text's own colour for a success, so that one is never read as the other.

@@ -2,19 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFutureWatcher>
 #include <QShortcut>
 
+#include "input_check.h"
 #include "settings_sheet.h"
 #include "sheet_content.h"
-#include "sweep_model.h"
-#include "sweep_overview.h"
-
-#include "errors.h"
-#include "extended.h"
-#include "input_check.h"
-#include "number_text.h"
-#include "units.h"
 
 using namespace tirvalo;
 
@@ -22,103 +14,31 @@ PlanningWindow::PlanningWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
     setProperty("programWindow", true);
     setFont(QApplication::font());
-    for (QLabel* message : {clockMessage, periodMessage, durationMessage})
-        message->setStyleSheet(QStringLiteral("color: #B00020"));
-    for (QLineEdit* field : {clockEdit, periodEdit, durationEdit})
-        connect(field, &QLineEdit::textChanged, this, &PlanningWindow::inputsChanged);
-    for (QComboBox* unit : {clockUnit, periodUnit, durationUnit})
-        connect(unit, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::inputsChanged);
-    for (QCheckBox* flag : {eraseCheck, writeCheck})
-        connect(flag, &QCheckBox::toggled, this, &PlanningWindow::inputsChanged);
-    setUpSweepTab();
-    setUpCrystalsTab();
-    setUpToleranceTab();
+    for (PlanningTab* tab : std::initializer_list<PlanningTab*>{sweepTab, crystalsTab, toleranceTab})
+        connect(inputsBox, &PlanningInputsBox::changed, tab, &PlanningTab::setInputs);
     connect(sheetPdfButton, &QPushButton::clicked, this, [this] { sheetAsked(false); });
     connect(sheetPrintButton, &QPushButton::clicked, this, [this] { sheetAsked(true); });
-    sweepKindChanged(false);
-    // Tab moves past a table or list as one stop (Ctrl+Tab too), and
     // Escape closes the window as it closes a dialog.
-    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{sweepTable, crystalsTable, clockList})
-        view->setTabKeyNavigation(false);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    KeepWidth({clockMessage, periodMessage, durationMessage, sourceLabel, sweepMessage, sweepStatus, sweepSummary,
-               crystalsSummary, clockListMessage, ppmMessage, toleranceResult, measuredMessage, calibrationResult,
-               sheetMessage});
-    // The messages beside the inputs keep a column of their own.
-    for (QLabel* message : {clockMessage, periodMessage, durationMessage}) message->setMinimumWidth(200);
-    for (int column : {1, 4, 7}) inputsGrid->setColumnStretch(column, 1);
-    for (QLabel* message : {ppmMessage, measuredMessage}) message->setMinimumWidth(200);
-    inputsChanged();
+    KeepWidth({sheetMessage});
+    inputsBox->announce();
 }
-
-PlanningWindow::~PlanningWindow() {
-    // The overview must not outlive the window it reports to.
-    if (overviewCancel_) overviewCancel_->store(true);
-    overviewWatcher_->waitForFinished();
-}
-
-bool PlanningWindow::overviewPending() const { return overviewWatcher_->isRunning(); }
 
 void PlanningWindow::showCalculation(const CalculationRecord& r) {
-    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
-    // One refresh for the whole record, not one per field.
-    {
-        const QSignalBlocker blocks[] = {QSignalBlocker(clockEdit),    QSignalBlocker(periodEdit),
-                                         QSignalBlocker(durationEdit), QSignalBlocker(clockUnit),
-                                         QSignalBlocker(periodUnit),   QSignalBlocker(durationUnit),
-                                         QSignalBlocker(eraseCheck),   QSignalBlocker(writeCheck)};
-        clockEdit->setText(text(r.typed.clock));
-        periodEdit->setText(text(r.typed.period));
-        durationEdit->setText(text(r.typed.duration));
-        clockUnit->setCurrentIndex(r.typed.clockUnit);
-        periodUnit->setCurrentIndex(r.typed.periodUnit);
-        durationUnit->setCurrentIndex(r.typed.durationUnit);
-        const ControlByteFields control = FieldsOfControlByte(r.settings.ControlByte);
-        eraseCheck->setChecked(control.Erase);
-        writeCheck->setChecked(control.Write);
-    }
-    proposeSweep();
-    {
-        const QSignalBlocker block(dutyEdit);
-        if (dutyEdit->text().isEmpty() && r.D > 0)
-            dutyEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(r.T) / r.D)));
-    }
-    sourceLabel->setText(
-        QStringLiteral("Из последнего расчёта главного окна; изменения здесь главное окно не меняют."));
-    inputsChanged();
-}
-
-std::optional<PlanningInputs> PlanningWindow::readInputs() {
-    const auto clock = ReadField(clockEdit, clockMessage, Sign::Positive);
-    const auto period = ReadField(periodEdit, periodMessage, Sign::NotNegative);
-    const auto duration = ReadField(durationEdit, durationMessage, Sign::NotNegative);
-    if (!clock || !period || !duration) return std::nullopt;
-    try {
-        return PlanningInputs{ToHertz(*clock, FrequencyUnitAt(clockUnit->currentIndex())),
-                              ToSeconds(*period, TimeUnitAt(periodUnit->currentIndex())),
-                              ToSeconds(*duration, TimeUnitAt(durationUnit->currentIndex())), eraseCheck->isChecked(),
-                              writeCheck->isChecked()};
-    } catch (const tirvalo::Error&) {
-        clockMessage->setText(QStringLiteral("Частота вне допустимого диапазона."));
-        return std::nullopt;
-    }
-}
-
-void PlanningWindow::inputsChanged() {
-    // Each tab reads the inputs again and shows their messages.
-    sweepChanged();
-    crystalsChanged();
-    toleranceChanged();
-    calibrationChanged();
+    // One reading for the whole record, not one per field.
+    inputsBox->showCalculation(r);
+    sweepTab->proposeFrom(r);
+    inputsBox->announce();
 }
 
 std::optional<SheetContent> PlanningWindow::sheet() {
-    const std::optional<PlanningInputs> in = readInputs();
+    const std::optional<PlanningInputs> in = inputsBox->readInputs();
     if (!in) return std::nullopt;
-    const CaseInput input{in->F, in->T, in->D, in->erase, in->write};
+    const CaseInput input = in->Case();
     const Evaluation e = Evaluate(input);
     if (!e.Result()) return std::nullopt;
-    return SheetFor(input, *e.Result(), toleranceLines());
+    toleranceTab->bringUpToDate();
+    return SheetFor(input, *e.Result(), toleranceTab->toleranceLines());
 }
 
 void PlanningWindow::sheetAsked(bool print) {

@@ -14,6 +14,14 @@ namespace {
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
+QString Rows(std::uint64_t n) {
+    const std::uint64_t ten = n % 10, hundred = n % 100;
+    const char* word = ten == 1 && hundred != 11                                ? "строка"
+                       : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? "строки"
+                                                                                : "строк";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
 QString Time(double seconds) {
     const TimeText t = FormatAutoRangedTime(seconds);
     return Q(t.number + " " + t.unit);
@@ -25,6 +33,13 @@ QString Frequency(double hz) {
 }
 
 QString InUnit(double value, Unit unit) { return Q(FormatNumber(static_cast<Extended>(value) / UnitFactor(unit))); }
+
+QString Wanted(const std::string& wantedText) { return Q(WantedTextIn(wantedText, CurrentNumberStyle())); }
+
+QString WantedNumber(const std::string& wantedText) {
+    const QString text = Wanted(wantedText);
+    return text.left(text.lastIndexOf(QLatin1Char(' ')));
+}
 
 QString Percent(const Deviation& d) {
     return d.Relative ? Q(FormatRough(*d.Relative * Extended(100))) + QStringLiteral(" %") : QStringLiteral("—");

@@ -67,11 +67,11 @@ const SweepRow& SweepModel::row(std::uint64_t k) const {
     return *slot;
 }
 
-QString SweepModel::wantedText(double wanted) const { return RowTexts::InUnit(wanted, unit_); }
+QString SweepModel::wantedText(std::uint64_t k) const { return RowTexts::Wanted(sweep_->WantedText(k)); }
 
 QString SweepModel::text(const SweepRow& r, int column) const {
     const CaseResult* result = r.Case.Result();
-    if (column == Wanted) return wantedText(r.Wanted);
+    if (column == Wanted) return RowTexts::WantedNumber(r.WantedText);
     if (column == Mark) return RowTexts::Mark(r);
     if (!result) return column == Byte1 ? QStringLiteral("отказ") : QString();
     const BytesOutcome& c = result->Nearest;

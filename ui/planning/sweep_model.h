@@ -63,7 +63,8 @@ public:
 
     // The texts of a row as the table shows them.
     QString text(const tirvalo::SweepRow& row, int column) const;
-    QString wantedText(double wanted) const;
+    // Sweep row k's text with its unit, in the locale's decimal symbol.
+    QString wantedText(std::uint64_t k) const;
 
 private:
     std::optional<tirvalo::Sweep> sweep_;

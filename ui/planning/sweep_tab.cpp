@@ -1,5 +1,5 @@
-// The sweep tab: the range typed, the table over the core's rows, the
-// overview for the plot and the summary gathered off the window's thread.
+#include "sweep_tab.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -11,23 +11,21 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolTip>
 #include <QtConcurrent>
 #include <algorithm>
-#include <sstream>
 
 #include "byte_texts.h"
 #include "extended.h"
 #include "input_check.h"
 #include "number_text.h"
-#include "planning_window.h"
 #include "row_texts.h"
 #include "saved_file.h"
 #include "sweep_csv.h"
+#include "sweep_file.h"
 #include "sweep_model.h"
 #include "sweep_overview.h"
 #include "sweep_scroller.h"
@@ -39,48 +37,60 @@ namespace {
 // The plot's resolution along the range, whatever its width on screen.
 constexpr std::size_t kPlotColumns = 800;
 
-QString Rows(std::uint64_t n) {
-    const std::uint64_t ten = n % 10, hundred = n % 100;
-    const char* word = ten == 1 && hundred != 11                                ? "строка"
-                       : ten >= 2 && ten <= 4 && (hundred < 12 || hundred > 14) ? "строки"
-                                                                                : "строк";
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
-
-// Written whole or not at all: the file appears only once every row is in.
-// *reason: the system's words, empty (not null) where there are none.
-bool WriteCsvFile(const Sweep& sweep, const QString& path, const output::CsvStyle& style,
-                  const std::atomic<bool>* cancel, QString* reason) {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        // Rows go out in blocks, so memory stays flat in the row count.
-        std::ostringstream block;
-        SweepCursor cursor(sweep, 0);
-        SweepRow row;
-        block << SweepCsv::HeaderLine(style) << "\r\n";
-        for (std::uint64_t k = 1; ok && cursor.Next(row); ++k) {
-            block << SweepCsv::RowLine(row, style) << "\r\n";
-            if (k % 4096 == 0) {
-                if (cancel && cancel->load()) ok = false;
-                const std::string text = block.str();
-                ok =
-                    ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-                block.str(std::string());
-            }
-        }
-        const std::string rest = block.str();
-        ok = ok && file.write(rest.data(), static_cast<qint64>(rest.size())) == static_cast<qint64>(rest.size());
-        ok = ok && file.commit();
-    }
-    // The system's words; a cancelled write has none.
-    if (!ok && reason) *reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("");
-    return ok;
-}
-
 }  // namespace
 
-void PlanningWindow::setUpSweepTab() {
+SweepTab::SweepTab(QWidget* parent) : PlanningTab(parent) {
+    setupUi(this);
+    setUpTable();
+    sweepMessage->setStyleSheet(QStringLiteral("color: #B00020"));
+    ReserveMessageRoom(sweepMessage, 1);
+    ReserveMessageRoom(sweepStatus, 1);
+    overviewWatcher_ = new QFutureWatcher<SweepOverview>(this);
+    connect(overviewWatcher_, &QFutureWatcher<SweepOverview>::finished, this, [this] {
+        const SweepOverview o = overviewWatcher_->result();
+        if (o.complete) showOverview(o);
+    });
+    for (QLineEdit* field : {fromEdit, toEdit, stepEdit, dutyEdit})
+        connect(field, &QLineEdit::textChanged, this, &SweepTab::sweepChanged);
+    connect(sweepUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, &SweepTab::sweepChanged);
+    // Two questions, two groups: the radio buttons share one parent, and
+    // on their own would act as one.
+    auto* kind = new QButtonGroup(this);
+    kind->addButton(sweepPeriodRadio);
+    kind->addButton(sweepFrequencyRadio);
+    auto* holds = new QButtonGroup(this);
+    holds->addButton(fixedDurationRadio);
+    holds->addButton(fixedDutyRadio);
+    sweepPeriodRadio->setChecked(true);
+    fixedDurationRadio->setChecked(true);
+    connect(sweepPeriodRadio, &QRadioButton::toggled, this, [this] { kindChanged(true); });
+    connect(fixedDutyRadio, &QRadioButton::toggled, this, &SweepTab::sweepChanged);
+    connect(fixedDutyRadio, &QRadioButton::toggled, dutyEdit, &QLineEdit::setEnabled);
+    dutyEdit->setEnabled(false);
+    connect(sweepPlot, &DeviationPlot::pointed, this, &SweepTab::plotPointed);
+    connect(copyRowsButton, &QPushButton::clicked, this, &SweepTab::copySelectedRows);
+    connect(saveCsvButton, &QPushButton::clicked, this, &SweepTab::saveCsvAsked);
+    connect(savePlotPngButton, &QPushButton::clicked, this, [this] { savePlotAsked(false); });
+    connect(savePlotSvgButton, &QPushButton::clicked, this, [this] { savePlotAsked(true); });
+    // Tab moves past the table as one stop (Ctrl+Tab too).
+    sweepTable->setTabKeyNavigation(false);
+    KeepWidth({sweepMessage, sweepStatus, sweepSummary});
+    kindChanged(false);
+}
+
+SweepTab::~SweepTab() {
+    // The overview must not outlive the tab it reports to.
+    if (overviewCancel_) overviewCancel_->store(true);
+    overviewWatcher_->waitForFinished();
+}
+
+bool SweepTab::overviewPending() const { return overviewWatcher_->isRunning(); }
+
+Unit SweepTab::unit() const {
+    return {sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
+}
+
+void SweepTab::setUpTable() {
     // The table and the scroll bar over the whole sweep, side by side.
     auto* tablePane = new QWidget;
     auto* tableRow = new QHBoxLayout(tablePane);
@@ -129,46 +139,16 @@ void PlanningWindow::setUpSweepTab() {
             c,
             std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(QString::fromUtf8(typical[c]))) + 24);
     }
-    sweepMessage->setStyleSheet(QStringLiteral("color: #B00020"));
-    ReserveMessageRoom(sweepMessage, 1);
-    ReserveMessageRoom(sweepStatus, 1);
-    overviewWatcher_ = new QFutureWatcher<SweepOverview>(this);
-    connect(overviewWatcher_, &QFutureWatcher<SweepOverview>::finished, this, [this] {
-        const SweepOverview o = overviewWatcher_->result();
-        if (o.complete) showOverview(o);
-    });
-    for (QLineEdit* field : {fromEdit, toEdit, stepEdit, dutyEdit})
-        connect(field, &QLineEdit::textChanged, this, &PlanningWindow::sweepChanged);
-    connect(sweepUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::sweepChanged);
-    // Two questions, two groups: the radio buttons share one parent, and
-    // on their own would act as one.
-    auto* kind = new QButtonGroup(this);
-    kind->addButton(sweepPeriodRadio);
-    kind->addButton(sweepFrequencyRadio);
-    auto* holds = new QButtonGroup(this);
-    holds->addButton(fixedDurationRadio);
-    holds->addButton(fixedDutyRadio);
-    sweepPeriodRadio->setChecked(true);
-    fixedDurationRadio->setChecked(true);
-    connect(sweepPeriodRadio, &QRadioButton::toggled, this, [this] { sweepKindChanged(true); });
-    connect(fixedDutyRadio, &QRadioButton::toggled, this, &PlanningWindow::sweepChanged);
-    connect(fixedDutyRadio, &QRadioButton::toggled, dutyEdit, &QLineEdit::setEnabled);
-    dutyEdit->setEnabled(false);
-    connect(sweepPlot, &DeviationPlot::pointed, this, &PlanningWindow::plotPointed);
-    connect(copyRowsButton, &QPushButton::clicked, this, &PlanningWindow::copySelectedRows);
-    connect(saveCsvButton, &QPushButton::clicked, this, &PlanningWindow::saveCsvAsked);
-    connect(savePlotPngButton, &QPushButton::clicked, this, [this] { savePlotAsked(false); });
-    connect(savePlotSvgButton, &QPushButton::clicked, this, [this] { savePlotAsked(true); });
 }
 
-void PlanningWindow::sweepKindChanged(bool convert) {
+void SweepTab::kindChanged(bool convert) {
     const UnitKind kind = sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency;
     const Unit was{kind == UnitKind::Time ? UnitKind::Frequency : UnitKind::Time, sweepUnit->currentIndex()};
     int position = sweepUnit->currentIndex();
     {
         const QSignalBlocker blocks[] = {QSignalBlocker(sweepUnit), QSignalBlocker(fromEdit), QSignalBlocker(toEdit),
                                          QSignalBlocker(stepEdit)};
-        if (convert) position = convertSweepRange(was);
+        if (convert) position = convertRange(was);
         sweepUnit->clear();
         for (int i = 0; i < 3; ++i) sweepUnit->addItem(QString::fromUtf8(SelectorText({kind, i})));
         sweepUnit->setCurrentIndex(position);
@@ -180,7 +160,7 @@ void PlanningWindow::sweepKindChanged(bool convert) {
 // ends become their reciprocals, 1/to..1/from, in the unit that shows the
 // lower end at 1 or more. A step has no reciprocal: it is cleared and its
 // field focused. An end that is no positive number is cleared too.
-int PlanningWindow::convertSweepRange(Unit was) {
+int SweepTab::convertRange(Unit was) {
     const CheckedNumber from = CheckNumber(fromEdit->text(), Sign::Positive);
     const CheckedNumber to = CheckNumber(toEdit->text(), Sign::Positive);
     stepEdit->clear();
@@ -204,37 +184,41 @@ int PlanningWindow::convertSweepRange(Unit was) {
     return position;
 }
 
-// The sweep's range from the typed period, where nothing is typed yet: the
-// period to twice the period in a hundred steps.
-void PlanningWindow::proposeSweep() {
-    if (!fromEdit->text().isEmpty() || !toEdit->text().isEmpty() || !stepEdit->text().isEmpty()) return;
-    const CheckedNumber period = CheckNumber(periodEdit->text(), Sign::Positive);
-    if (!period.value) return;
-    const QSignalBlocker blocks[] = {QSignalBlocker(fromEdit), QSignalBlocker(toEdit), QSignalBlocker(stepEdit),
-                                     QSignalBlocker(sweepUnit), QSignalBlocker(sweepPeriodRadio)};
-    sweepPeriodRadio->setChecked(true);
-    sweepKindChanged(false);
-    fromEdit->setText(periodEdit->text());
-    toEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) * 2)));
-    stepEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) / 100)));
-    sweepUnit->setCurrentIndex(periodUnit->currentIndex());
+// The sweep's range from the record's period, where nothing is typed yet:
+// the period to twice the period in a hundred steps.
+void SweepTab::proposeFrom(const CalculationRecord& r) {
+    if (fromEdit->text().isEmpty() && toEdit->text().isEmpty() && stepEdit->text().isEmpty()) {
+        const QString typed = QString::fromStdString(r.typed.period);
+        const CheckedNumber period = CheckNumber(typed, Sign::Positive);
+        if (period.value) {
+            const QSignalBlocker blocks[] = {QSignalBlocker(fromEdit), QSignalBlocker(toEdit), QSignalBlocker(stepEdit),
+                                             QSignalBlocker(sweepUnit), QSignalBlocker(sweepPeriodRadio)};
+            sweepPeriodRadio->setChecked(true);
+            kindChanged(false);
+            fromEdit->setText(typed);
+            toEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) * 2)));
+            stepEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(*period.value) / 100)));
+            sweepUnit->setCurrentIndex(r.typed.periodUnit);
+        }
+    }
+    const QSignalBlocker block(dutyEdit);
+    if (dutyEdit->text().isEmpty() && r.D > 0)
+        dutyEdit->setText(QString::fromStdString(FormatNumber(static_cast<Extended>(r.T) / r.D)));
 }
 
-std::optional<SweepSettings> PlanningWindow::readSweep(const PlanningInputs& in) {
+// The sweep as typed: the core reads the texts as the command line's sweep
+// does, so each row is the single case of its own text.
+std::optional<SweepTexts> SweepTab::readSweep(const PlanningInputs& in) {
     const struct {
         QLineEdit* field;
         const char* name;
     } fields[] = {{fromEdit, "От"}, {toEdit, "До"}, {stepEdit, "Шаг"}};
-    double values[3];
     QStringList problems;
     for (int i = 0; i < 3; ++i) {
         // A period or a frequency below zero is no pulse: refused as typed.
         const CheckedNumber n = CheckNumber(fields[i].field->text(), i < 2 ? Sign::Positive : Sign::Any);
         fields[i].field->setAccessibleDescription(n.message);
-        if (n.value)
-            values[i] = *n.value;
-        else
-            problems << QStringLiteral("%1: %2").arg(QString::fromUtf8(fields[i].name), n.message);
+        if (!n.value) problems << QStringLiteral("%1: %2").arg(QString::fromUtf8(fields[i].name), n.message);
     }
     std::optional<double> duty;
     if (fixedDutyRadio->isChecked()) {
@@ -251,33 +235,29 @@ std::optional<SweepSettings> PlanningWindow::readSweep(const PlanningInputs& in)
         sweepMessage->setText(problems.join(QLatin1Char(' ')));
         return std::nullopt;
     }
-    const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
-    SweepSettings settings;
-    settings.F = in.F;
-    settings.Erase = in.erase;
-    settings.Write = in.write;
-    settings.Of = unit.Kind == UnitKind::Time ? SweepOf::Period : SweepOf::Frequency;
-    try {
-        settings.Start = ToBase(values[0], unit);
-        settings.Stop = ToBase(values[1], unit);
-        settings.Step = ToBase(values[2], unit);
-    } catch (const std::exception&) {
-        sweepMessage->setText(QStringLiteral("Значение развёртки вне допустимого диапазона."));
-        return std::nullopt;
-    }
-    settings.Holds = duty ? SweepHolds::DutyRatio : SweepHolds::Duration;
-    settings.Fixed = duty ? *duty : in.D;
-    return settings;
+    SweepTexts texts;
+    texts.Clock = in.texts.Clock;
+    texts.Erase = in.texts.Erase;
+    texts.Write = in.texts.Write;
+    texts.Start = TypedQuantity(fromEdit, sweepUnit);
+    texts.Stop = TypedQuantity(toEdit, sweepUnit);
+    texts.Step = TypedQuantity(stepEdit, sweepUnit);
+    texts.Holds = duty ? SweepHolds::DutyRatio : SweepHolds::Duration;
+    if (duty)
+        texts.DutyRatio = *duty;
+    else
+        texts.Duration = in.texts.Duration;
+    return texts;
 }
 
-void PlanningWindow::sweepChanged() {
+void SweepTab::sweepChanged() {
     // Whatever was being gathered is for another sweep now.
     if (overviewCancel_) overviewCancel_->store(true);
-    const std::optional<PlanningInputs> in = readInputs();
-    std::optional<SweepSettings> settings = in ? readSweep(*in) : std::nullopt;
+    const std::optional<PlanningInputs>& in = inputs();
+    const std::optional<SweepTexts> texts = in ? readSweep(*in) : std::nullopt;
     std::optional<Sweep> sweep;
-    if (settings) {
-        auto made = Sweep::Make(*settings);
+    if (texts) {
+        auto made = Sweep::FromTexts(*texts);
         if (const ErrorReport* e = std::get_if<ErrorReport>(&made))
             sweepMessage->setText(RowTexts::Message(*e));
         else
@@ -285,8 +265,7 @@ void PlanningWindow::sweepChanged() {
     } else if (!in) {
         sweepMessage->setText(QStringLiteral("Исправьте исходные данные выше."));
     }
-    const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency, sweepUnit->currentIndex()};
-    sweepModel_->setSweep(sweep, unit);
+    sweepModel_->setSweep(sweep, unit());
     sweepPlot->clear();
     for (QPushButton* b : {saveCsvButton, copyRowsButton}) b->setEnabled(sweep.has_value());
     for (QPushButton* b : {savePlotPngButton, savePlotSvgButton}) b->setEnabled(false);
@@ -294,7 +273,7 @@ void PlanningWindow::sweepChanged() {
         sweepSummary->clear();
         return;
     }
-    sweepSummary->setText(Rows(sweep->RowCount()) + QStringLiteral("; смены предделителя ищутся…"));
+    sweepSummary->setText(RowTexts::Rows(sweep->RowCount()) + QStringLiteral("; смены предделителя ищутся…"));
     overviewCancel_ = std::make_shared<std::atomic<bool>>(false);
     overviewWatcher_->setFuture(QtConcurrent::run([s = *sweep, cancel = overviewCancel_] {
         SweepCursor cursor(s, 0);
@@ -315,55 +294,47 @@ void PlanningWindow::sweepChanged() {
     }));
 }
 
-void PlanningWindow::showOverview(const SweepOverview& o) {
+void SweepTab::showOverview(const SweepOverview& o) {
     const std::optional<Sweep>& sweep = sweepModel_->sweep();
     if (!sweep || sweep->RowCount() != o.rows) return;
-    const auto wanted = [this](double v) {
-        return sweepModel_->wantedText(v) + QLatin1Char(' ') + sweepUnit->currentText();
-    };
+    const auto wanted = [this](std::uint64_t k) { return sweepModel_->wantedText(k); };
     QStringList changes;
     std::vector<PlotMark> marks;
     for (const PrescalerChange& c : o.changes) {
-        changes << QStringLiteral("на 1:%1 при %2 (строка %3)").arg(c.to).arg(wanted(c.wanted)).arg(c.row + 1);
+        changes << QStringLiteral("на 1:%1 при %2 (строка %3)").arg(c.to).arg(wanted(c.row)).arg(c.row + 1);
         marks.push_back({c.wanted, QStringLiteral("1:%1").arg(c.to)});
     }
     if (o.changeCount > o.changes.size()) changes << QStringLiteral("и ещё %1").arg(o.changeCount - o.changes.size());
     QStringList refused;
     for (const RowRun& r : o.refused)
-        refused << (r.first == r.last ? QStringLiteral("при %1 (строка %2)").arg(wanted(r.firstWanted)).arg(r.first + 1)
+        refused << (r.first == r.last ? QStringLiteral("при %1 (строка %2)").arg(wanted(r.first)).arg(r.first + 1)
                                       : QStringLiteral("с %1 по %2 (строки %3–%4)")
-                                            .arg(wanted(r.firstWanted), wanted(r.lastWanted))
+                                            .arg(wanted(r.first), wanted(r.last))
                                             .arg(r.first + 1)
                                             .arg(r.last + 1));
     if (o.refusedRuns > o.refused.size()) refused << QStringLiteral("и ещё %1").arg(o.refusedRuns - o.refused.size());
     const double first = sweep->WantedAt(0), last = sweep->WantedAt(sweep->RowCount() - 1);
     QString text = QStringLiteral("%1 от %2 до %3. Предделитель меняется: %4. Отказы: %5.")
-                       .arg(Rows(o.rows), wanted(first), wanted(last),
+                       .arg(RowTexts::Rows(o.rows), wanted(0), wanted(sweep->RowCount() - 1),
                             changes.isEmpty() ? QStringLiteral("нет") : changes.join(QStringLiteral(", ")),
                             refused.isEmpty() ? QStringLiteral("нет") : refused.join(QStringLiteral(", ")));
     sweepSummary->setText(text);
-    {
-        const Unit unit{sweepPeriodRadio->isChecked() ? UnitKind::Time : UnitKind::Frequency,
-                        sweepUnit->currentIndex()};
-        sweepPlot->setAxisUnit(static_cast<double>(UnitFactor(unit)), sweepUnit->currentText());
-    }
+    sweepPlot->setAxisUnit(static_cast<double>(UnitFactor(unit())), sweepUnit->currentText());
     sweepPlot->setSweep(
-        first, last, wanted(first), wanted(last),
+        first, last, wanted(0), wanted(sweep->RowCount() - 1),
         sweepPeriodRadio->isChecked() ? QStringLiteral("Задан период") : QStringLiteral("Задана частота"), o.columns,
         marks, QStringLiteral("Отклонение периода: ") + text);
     for (QPushButton* b : {savePlotPngButton, savePlotSvgButton}) b->setEnabled(true);
 }
 
 // The row under the pointer: read out beside the plot and selected in the table.
-void PlanningWindow::plotPointed(double fraction) {
+void SweepTab::plotPointed(double fraction) {
     const std::optional<Sweep>& sweep = sweepModel_->sweep();
     if (!sweep || sweep->RowCount() == 0) return;
     const std::uint64_t last = sweep->RowCount() - 1;
     const auto k = std::min<std::uint64_t>(last, static_cast<std::uint64_t>(std::llround(fraction * double(last))));
     const SweepRow row = sweep->Row(k);
-    QString text = QStringLiteral("Строка %1: %2 %3")
-                       .arg(k + 1)
-                       .arg(sweepModel_->wantedText(row.Wanted), sweepUnit->currentText());
+    QString text = QStringLiteral("Строка %1: %2").arg(k + 1).arg(RowTexts::Wanted(row.WantedText));
     if (const CaseResult* r = row.Case.Result())
         text += QStringLiteral(", байты %1, отклонение периода %2, длительности %3")
                     .arg(QString::fromStdString(BytesAsHex(r->Nearest.Bytes)),
@@ -377,7 +348,7 @@ void PlanningWindow::plotPointed(double fraction) {
     sweepTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
-void PlanningWindow::savePlotAsked(bool svg) {
+void SweepTab::savePlotAsked(bool svg) {
     if (!sweepPlot->hasSweep()) return;
     const auto choice = AskPicturePath(this, QStringLiteral("Сохранить график"), QStringLiteral("развёртка"),
                                        svg ? PictureFormat::Svg : PictureFormat::Png);
@@ -391,7 +362,7 @@ void PlanningWindow::savePlotAsked(bool svg) {
     sweepStatus->setToolTip(QDir::toNativeSeparators(choice->path));
 }
 
-QString PlanningWindow::selectedRowsText() const {
+QString SweepTab::selectedRowsText() const {
     if (!sweepModel_->sweep()) return {};
     QModelIndexList rows = sweepTable->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
@@ -401,7 +372,7 @@ QString PlanningWindow::selectedRowsText() const {
     return QString::fromStdString(text);
 }
 
-void PlanningWindow::copySelectedRows() {
+void SweepTab::copySelectedRows() {
     // A clipboard is no place for a million rows: that is what the CSV is for.
     constexpr int kMaxCopied = 100000;
     const int count = sweepTable->selectionModel()->selectedRows().size();
@@ -412,24 +383,24 @@ void PlanningWindow::copySelectedRows() {
     if (count > kMaxCopied) {
         ShowStatus(sweepStatus,
                    QStringLiteral("Выделено %1: копируется не больше %2 строк, всю развёртку сохраните в CSV.")
-                       .arg(Rows(count))
+                       .arg(RowTexts::Rows(count))
                        .arg(kMaxCopied),
                    true);
         return;
     }
     QApplication::clipboard()->setText(selectedRowsText());
-    ShowStatus(sweepStatus, QStringLiteral("Скопировано: %1.").arg(Rows(count)), false);
+    ShowStatus(sweepStatus, QStringLiteral("Скопировано: %1.").arg(RowTexts::Rows(count)), false);
 }
 
-bool PlanningWindow::saveCsv(const QString& path, QString* error) const {
+bool SweepTab::saveCsv(const QString& path, QString* error) const {
     if (!sweepModel_->sweep()) return false;
     QString reason;
-    const bool ok = WriteCsvFile(*sweepModel_->sweep(), path, output::CsvStyle::Programs(), nullptr, &reason);
+    const bool ok = WriteSweepCsvFile(*sweepModel_->sweep(), path, output::CsvStyle::Programs(), nullptr, &reason);
     if (!ok && error) *error = FailedSaveText(QFileInfo(path).fileName(), reason);
     return ok;
 }
 
-void PlanningWindow::saveCsvAsked() {
+void SweepTab::saveCsvAsked() {
     if (!sweepModel_->sweep()) return;
     // For a spreadsheet of this locale (its decimal symbol, then ';' where
     // that is ','), or as the command line writes it for programs.
@@ -462,6 +433,6 @@ void PlanningWindow::saveCsvAsked() {
     watcher->setFuture(QtConcurrent::run([s = *sweepModel_->sweep(), path, tables, decimal] {
         QString reason;
         const output::CsvStyle style = tables ? output::CsvStyle::Spreadsheet(decimal) : output::CsvStyle::Programs();
-        return WriteCsvFile(s, path, style, nullptr, &reason) ? QString() : reason;
+        return WriteSweepCsvFile(s, path, style, nullptr, &reason) ? QString() : reason;
     }));
 }

@@ -1,5 +1,5 @@
-// The tolerance and calibration tab: what a clock within ±p ppm makes of
-// the bytes, and what a measurement says about the real clock.
+#include "tolerance_tab.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -11,7 +11,6 @@
 #include "input_check.h"
 #include "number_text.h"
 #include "plan_writers.h"
-#include "planning_window.h"
 #include "row_texts.h"
 #include "tolerance.h"
 
@@ -52,25 +51,28 @@ bool HasNoPulse(const BytesOutcome& o) {
 
 }  // namespace
 
-void PlanningWindow::setUpToleranceTab() {
+ToleranceTab::ToleranceTab(QWidget* parent) : PlanningTab(parent) {
+    setupUi(this);
     for (QLabel* message : {ppmMessage, measuredMessage}) message->setStyleSheet(QStringLiteral("color: #B00020"));
-    connect(ppmEdit, &QLineEdit::textChanged, this, &PlanningWindow::toleranceChanged);
-    connect(measuredEdit, &QLineEdit::textChanged, this, &PlanningWindow::calibrationChanged);
+    connect(ppmEdit, &QLineEdit::textChanged, this, &ToleranceTab::toleranceChanged);
+    connect(measuredEdit, &QLineEdit::textChanged, this, &ToleranceTab::calibrationChanged);
     for (QComboBox* c : {measuredUnit, measuredKind})
-        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlanningWindow::calibrationChanged);
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, &ToleranceTab::calibrationChanged);
     loadedMessage->setStyleSheet(QStringLiteral("color: #B00020"));
     connect(loadedGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on) calibrationChanged();
     });
     for (QLineEdit* e : {loadedByte1Edit, loadedByte2Edit, loadedByte3Edit})
-        connect(e, &QLineEdit::textChanged, this, &PlanningWindow::calibrationChanged);
+        connect(e, &QLineEdit::textChanged, this, &ToleranceTab::calibrationChanged);
     copyCorrectedButton->setEnabled(false);
     connect(copyCorrectedButton, &QPushButton::clicked, this, [this] {
         if (corrected_) QApplication::clipboard()->setText(QString::fromStdString(BytesAsHex(*corrected_)));
     });
+    KeepWidth({ppmMessage, toleranceResult, measuredMessage, calibrationResult});
+    for (QLabel* message : {ppmMessage, measuredMessage}) message->setMinimumWidth(200);
 }
 
-void PlanningWindow::toleranceChanged() {
+void ToleranceTab::toleranceChanged() {
     band_.reset();
     toleranceResult->clear();
     if (ppmEdit->text().trimmed().isEmpty()) {
@@ -79,9 +81,9 @@ void PlanningWindow::toleranceChanged() {
         return;
     }
     const auto ppm = ReadField(ppmEdit, ppmMessage, Sign::NotNegative);
-    const std::optional<PlanningInputs> in = readInputs();
+    const std::optional<PlanningInputs>& in = inputs();
     if (!ppm || !in) return;
-    const auto band = ToleranceFor({in->F, in->T, in->D, in->erase, in->write}, *ppm);
+    const auto band = ToleranceFor(in->Case(), *ppm);
     if (const ErrorReport* e = std::get_if<ErrorReport>(&band)) {
         ppmMessage->setText(RowTexts::Message(*e));
         return;
@@ -91,7 +93,7 @@ void PlanningWindow::toleranceChanged() {
     toleranceResult->setText(toleranceLines().join(QLatin1Char('\n')));
 }
 
-QStringList PlanningWindow::toleranceLines() const {
+QStringList ToleranceTab::toleranceLines() const {
     if (!band_) return {};
     const BytesOutcome &low = band_->Low.At, &high = band_->High.At;
     QStringList lines;
@@ -125,7 +127,7 @@ QStringList PlanningWindow::toleranceLines() const {
     return lines;
 }
 
-std::optional<ControllerBytes> PlanningWindow::typedLoadedBytes() {
+std::optional<ControllerBytes> ToleranceTab::typedLoadedBytes() {
     ControllerBytes bytes{};
     QLineEdit* const fields[] = {loadedByte1Edit, loadedByte2Edit, loadedByte3Edit};
     for (int i = 0; i < 3; ++i) {
@@ -143,7 +145,7 @@ std::optional<ControllerBytes> PlanningWindow::typedLoadedBytes() {
     return bytes;
 }
 
-void PlanningWindow::calibrationChanged() {
+void ToleranceTab::calibrationChanged() {
     corrected_.reset();
     copyCorrectedButton->setEnabled(false);
     calibrationResult->clear();
@@ -159,7 +161,7 @@ void PlanningWindow::calibrationChanged() {
         return;
     }
     const auto measured = ReadField(measuredEdit, measuredMessage, Sign::Positive);
-    const std::optional<PlanningInputs> in = readInputs();
+    const std::optional<PlanningInputs>& in = inputs();
     if (!measured || !in) return;
     // Units 0..2 are times, 3..5 frequencies.
     const bool frequency = measuredUnit->currentIndex() >= 3;
@@ -174,7 +176,7 @@ void PlanningWindow::calibrationChanged() {
         if (!bytes) return;
         c.LoadedBytes = *bytes;
     } else {
-        const Evaluation loaded = Evaluate({in->F, in->T, in->D, in->erase, in->write});
+        const Evaluation loaded = Evaluate(in->Case());
         if (const ErrorReport* e = loaded.Error()) {
             measuredMessage->setText(QStringLiteral("Нет байтов для исходных данных: ") + RowTexts::Message(*e));
             return;
@@ -187,6 +189,7 @@ void PlanningWindow::calibrationChanged() {
     c.D = in->D;
     c.Erase = in->erase;
     c.Write = in->write;
+    c.WantedFrequency = in->wantedFrequency;
     c.What = frequency ? Measured::Frequency : duration ? Measured::Duration : Measured::Period;
     try {
         c.Value = frequency ? ToBase(*measured, {UnitKind::Frequency, measuredUnit->currentIndex() - 3})
