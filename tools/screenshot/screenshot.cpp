@@ -33,11 +33,13 @@ int Planning(TForm1& form, const QString& folder) {
     PlanningWindow* p = form.findChild<PlanningWindow*>();
     if (!p || !QTest::qWaitForWindowExposed(p)) return 1;
     p->resize(1366, 706);  // a 1366 x 768 screen less a panel and the title bar
-    for (auto [field, text] : {std::pair{p->sweepTab->fromEdit, "200"}, {p->sweepTab->toEdit, "5000"}, {p->sweepTab->stepEdit, "1"}}) {
+    for (auto [field, text] :
+         {std::pair{p->sweepTab->fromEdit, "200"}, {p->sweepTab->toEdit, "5000"}, {p->sweepTab->stepEdit, "1"}}) {
         field->clear();
         QTest::keyClicks(field, text);
     }
-    if (!QTest::qWaitFor([p] { return !p->sweepTab->overviewPending() && p->sweepTab->sweepPlot->hasSweep(); }, 30000)) return 1;
+    if (!QTest::qWaitFor([p] { return !p->sweepTab->overviewPending() && p->sweepTab->sweepPlot->hasSweep(); }, 30000))
+        return 1;
     // Rows around the change to 1:4.
     p->sweepTab->sweepTable->scrollTo(p->sweepTab->sweepModel()->index(50, 0), QAbstractItemView::PositionAtTop);
     p->sweepTab->sweepTable->selectRow(57);
