@@ -773,6 +773,13 @@ private slots:
         QTest::newRow("мс swept, кГц clock, мкс duration")
             << QStringList{"4000", "1", "10", "0"} << QStringList{"period", "1", "0,2", "0,3", "0,001", ""}
             << QStringList{"4000 кГц", "0,2 мс", "0,3 мс", "0,001 мс", "10 мкс"} << 101 << QStringList{"0,256", "", ""};
+        // Through doubles both lose their last row: 0,0021000000000000003 с, 16100,000000000002 Гц.
+        QTest::newRow("2,1..3,1 мс: the last row kept")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"period", "1", "2,1", "3,1", "0,1", ""}
+            << QStringList{"4 МГц", "2,1 мс", "3,1 мс", "0,1 мс", "10 мкс"} << 11 << QStringList{"3,1", "", ""};
+        QTest::newRow("16,1..17,1 кГц: the last row kept")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"frequency", "1", "16,1", "17,1", "0,1", ""}
+            << QStringList{"4 МГц", "16,1 кГц", "17,1 кГц", "0,1 кГц", "10 мкс"} << 11 << QStringList{"17,1", "", ""};
         QTest::newRow("с swept, мс duration")
             << QStringList{"4", "0", "0,01", "1"} << QStringList{"period", "2", "0,00025", "0,00026", "0,000001", ""}
             << QStringList{"4 МГц", "0,00025 с", "0,00026 с", "0,000001 с", "0,01 мс"} << 11
