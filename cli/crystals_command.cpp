@@ -54,6 +54,23 @@ std::string ReadList(int fd, const std::string& name) {
     }
 }
 
+// Line `number` (from 1) of a list's text as the list reads it: without its
+// line end, a byte-order mark or the blanks at its ends.
+std::string LineOf(const std::string& text, int number) {
+    std::size_t start = 0;
+    for (int i = 1; i < number && start != std::string::npos; ++i) {
+        start = text.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return {};
+    std::string line = text.substr(start, text.find('\n', start) - start);
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    // A list's line is read with its blanks and a CR at its end dropped.
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 std::vector<ClockEntry> ClocksOf(const std::string& file) {
     if (file.empty()) return ShippedClockList();
     std::string text;
@@ -72,8 +89,11 @@ std::vector<ClockEntry> ClocksOf(const std::string& file) {
     }
     const auto parsed = ParseClockList(text);
     if (const auto* e = std::get_if<ClockListError>(&parsed)) {
-        const std::string where = EscapeForMessage(file) + (e->Line ? ":" + std::to_string(e->Line) : "") + ": ";
-        throw InputError({e->Report.Kind, where + (e->Line ? e->Cause.Message : e->Report.Message)});
+        if (!e->Line) throw InputError({e->Report.Kind, EscapeForMessage(file) + ": " + e->Report.Message});
+        // The line's fault as the single case reports its clock.
+        const Evaluation asClock = EvaluateTexts({LineOf(text, e->Line), "1мс", "0мкс"});
+        const ErrorReport* own = asClock.Error();
+        throw InputError(own ? *own : e->Cause, EscapeForMessage(file) + ":" + std::to_string(e->Line) + ": ", e->Line);
     }
     return std::get<std::vector<ClockEntry>>(parsed);
 }

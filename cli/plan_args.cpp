@@ -56,17 +56,12 @@ double ReadPlainNumber(const std::string& text) {
 }  // namespace tirvalo::cli
 
 namespace tirvalo::cli {
-namespace {
-
-int Fail(bool json, const ErrorReport& r) { return ReportFailure(json, r); }
-
-}  // namespace
 
 int RunGuarded(bool json, const std::function<int()>& command) {
     try {
         return command();
     } catch (const InputError& e) {
-        return Fail(json, e.Report());
+        return ReportFailure(json, e.Report(), e.Where(), e.Line());
     }
 }
 

@@ -127,10 +127,10 @@ std::string Spaced(const std::string& text) {
 
 }  // namespace
 
-std::string FailureJson(std::string_view kind, std::string_view message) {
+std::string FailureJson(std::string_view kind, std::string_view message, long long line) {
     std::string out;
     JsonWriter w(out);
-    WriteFailureJson(w, kind, message);
+    WriteFailureJson(w, kind, message, line);
     out += '\n';
     return out;
 }
