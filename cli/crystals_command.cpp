@@ -23,14 +23,9 @@
 namespace tirvalo::cli {
 namespace {
 
-struct CrystalsArgs {
+struct CrystalsArgs : TableOptions {
     std::vector<std::string> quantities;  // PERIOD DURATION
     std::string clocks;                   // a file, "-" or empty for the shipped list
-    bool erase = false, write = false;
-    Format format = Format::Text;
-    CsvStyle csvStyle;
-    bool stamp = false;
-    bool strict = false;
 };
 
 // The list's lines, each at most kMaxLineBytes: a longer one (or one that
@@ -229,14 +224,10 @@ Subcommand AddCrystalsCommand(CLI::App& program) {
     AddCsvFlags(*c, *csv);
     c->add_option("quantities", args->quantities, Tr("PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->format = FormatOf(*csv, json);
-                args->erase = flags->erase;
-                args->write = flags->write;
-                const NumberStyle style = LocaleNumberStyle();
-                args->csvStyle = CsvStyleOf(*csv, style);
-                args->stamp = csv->stamp;
-                return RunGuarded(json, [&] { return Run(*args, std::cout, style); });
+                return RunGuarded(json, [&] {
+                    const NumberStyle style = TakeTableOptions(*args, *flags, *csv, json, strict);
+                    return Run(*args, std::cout, style);
+                });
             }};
 }
 

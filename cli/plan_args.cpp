@@ -76,4 +76,11 @@ void AddCommonFlags(CLI::App& command, CommonFlags& flags) {
     command.add_flag("--json", flags.json, Tr("one JSON object a line"))->group(options);
 }
 
+void TakeCaseOptions(CaseOptions& options, const CommonFlags& flags, bool json, bool strict) {
+    options.strict = strict;
+    options.erase = flags.erase;
+    options.write = flags.write;
+    options.json = json;
+}
+
 }  // namespace tirvalo::cli

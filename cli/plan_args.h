@@ -64,4 +64,10 @@ struct CommonFlags {
 };
 void AddCommonFlags(CLI::App& command, CommonFlags& flags);
 
+// What a command that starts from one case takes from its flags once parsed.
+struct CaseOptions {
+    bool erase = false, write = false, json = false, strict = false;
+};
+void TakeCaseOptions(CaseOptions& options, const CommonFlags& flags, bool json, bool strict);
+
 }  // namespace tirvalo::cli
