@@ -17,11 +17,10 @@
 namespace tirvalo::cli {
 namespace {
 
-struct CalibrateArgs {
+struct CalibrateArgs : CaseOptions {
     std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
     std::string measured, measuredDuration;
     std::vector<std::string> loaded;  // B1 B2 B3, where given
-    bool erase = false, write = false, json = false, strict = false;
 };
 
 // Read as decode reads its bytes: a bad one is a BadByte usage error.
@@ -131,10 +130,7 @@ Subcommand AddCalibrateCommand(CLI::App& program) {
         ->type_name(Tr("BYTE"));
     c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->erase = flags->erase;
-                args->write = flags->write;
-                args->json = json;
+                TakeCaseOptions(*args, *flags, json, strict);
                 return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
             }};
 }

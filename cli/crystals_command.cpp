@@ -23,14 +23,9 @@
 namespace tirvalo::cli {
 namespace {
 
-struct CrystalsArgs {
+struct CrystalsArgs : TableOptions {
     std::vector<std::string> quantities;  // PERIOD DURATION
     std::string clocks;                   // a file, "-" or empty for the shipped list
-    bool erase = false, write = false;
-    Format format = Format::Text;
-    CsvStyle csvStyle;
-    bool stamp = false;
-    bool strict = false;
 };
 
 // The list's lines, each at most kMaxLineBytes: a longer one (or one that
@@ -54,6 +49,23 @@ std::string ReadList(int fd, const std::string& name) {
     }
 }
 
+// Line `number` (from 1) of a list's text as the list reads it: without its
+// line end, a byte-order mark or the blanks at its ends.
+std::string LineOf(const std::string& text, int number) {
+    std::size_t start = 0;
+    for (int i = 1; i < number && start != std::string::npos; ++i) {
+        start = text.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return {};
+    std::string line = text.substr(start, text.find('\n', start) - start);
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    // A list's line is read with its blanks and a CR at its end dropped.
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 std::vector<ClockEntry> ClocksOf(const std::string& file) {
     if (file.empty()) return ShippedClockList();
     std::string text;
@@ -72,8 +84,11 @@ std::vector<ClockEntry> ClocksOf(const std::string& file) {
     }
     const auto parsed = ParseClockList(text);
     if (const auto* e = std::get_if<ClockListError>(&parsed)) {
-        const std::string where = EscapeForMessage(file) + (e->Line ? ":" + std::to_string(e->Line) : "") + ": ";
-        throw InputError({e->Report.Kind, where + (e->Line ? e->Cause.Message : e->Report.Message)});
+        if (!e->Line) throw InputError({e->Report.Kind, EscapeForMessage(file) + ": " + e->Report.Message});
+        // The line's fault as the single case reports its clock.
+        const Evaluation asClock = EvaluateTexts({LineOf(text, e->Line), "1мс", "0мкс"});
+        const ErrorReport* own = asClock.Error();
+        throw InputError(own ? *own : e->Cause, EscapeForMessage(file) + ":" + std::to_string(e->Line) + ": ", e->Line);
     }
     return std::get<std::vector<ClockEntry>>(parsed);
 }
@@ -209,14 +224,10 @@ Subcommand AddCrystalsCommand(CLI::App& program) {
     AddCsvFlags(*c, *csv);
     c->add_option("quantities", args->quantities, Tr("PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->format = FormatOf(*csv, json);
-                args->erase = flags->erase;
-                args->write = flags->write;
-                const NumberStyle style = LocaleNumberStyle();
-                args->csvStyle = CsvStyleOf(*csv, style);
-                args->stamp = csv->stamp;
-                return RunGuarded(json, [&] { return Run(*args, std::cout, style); });
+                return RunGuarded(json, [&] {
+                    const NumberStyle style = TakeTableOptions(*args, *flags, *csv, json, strict);
+                    return Run(*args, std::cout, style);
+                });
             }};
 }
 

@@ -144,14 +144,10 @@ Subcommand AddSweepCommand(CLI::App& program) {
     AddCsvFlags(*c, *csv);
     c->add_option("clock", args->clock, Tr("CLOCK"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->format = FormatOf(*csv, json);
-                args->erase = flags->erase;
-                args->write = flags->write;
-                const NumberStyle style = LocaleNumberStyle();
-                args->csvStyle = CsvStyleOf(*csv, style);
-                args->stamp = csv->stamp;
-                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, style); });
+                return RunGuarded(json, [&] {
+                    const NumberStyle style = TakeTableOptions(*args, *flags, *csv, json, strict);
+                    return RunSweep(*args, std::cout, style);
+                });
             }};
 }
 

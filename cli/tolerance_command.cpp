@@ -15,10 +15,9 @@
 namespace tirvalo::cli {
 namespace {
 
-struct ToleranceArgs {
+struct ToleranceArgs : CaseOptions {
     std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
     std::string ppm;
-    bool erase = false, write = false, json = false, strict = false;
 };
 
 void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
@@ -98,10 +97,7 @@ Subcommand AddToleranceCommand(CLI::App& program) {
         ->required();
     c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->erase = flags->erase;
-                args->write = flags->write;
-                args->json = json;
+                TakeCaseOptions(*args, *flags, json, strict);
                 return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
             }};
 }

@@ -461,35 +461,49 @@ TEST(TirvaloCli, SameBytesAsTheCore) {
 }
 
 // The same three texts give the same kind and the same message whichever
-// mode or subcommand reads them: the single case, a batch line, tolerance
-// and calibrate.
+// mode or subcommand reads them: the single case, a batch line, tolerance,
+// calibrate and crystals (the clock as its list's one line).
 TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
+    // Where crystals has the fault: in its words, in its list's line (before
+    // the message "-:1: "), or as a refused clock of its ranking.
+    enum Crystals { Words, ListLine, Refused };
     const struct {
         const char *clock, *period, *duration, *kind;
+        Crystals crystals;
     } cases[] = {
-        {"1,,5МГц", "1мс", "1zz", "UnknownUnit"},       {"4", "1000мкс", "250мкс", "MissingUnit"},
-        {"4МГц", "1000мкс", "250", "MissingUnit"},      {"4мс", "1мс", "1мс", "WrongUnitKind"},
-        {"4МГц", "1мс", "1кГц", "WrongUnitKind"},       {"1,,5МГц", "1мс", "1мс", "ConvertError"},
-        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError"}, {"4МГц", "1мс", "x мкс", "ConvertError"},
-        {"4МГц", "1e400мкс", "1мкс", "OverflowError"},  {"0МГц", "1e400мкс", "1мкс", "ZeroClock"},
-        {"МГц", "1мс", "1мкс", "EmptyClock"},           {"4МГц", "-1мс", "1мкс", "NegativeValue"},
-        {"16384Гц", "1с", "0,5с", "PeriodTooLong"},     {"4МГц", "1мс", "2мс", "DurationTooLong"},
+        {"1,,5МГц", "1мс", "1zz", "UnknownUnit", Words},       {"4", "1000мкс", "250мкс", "MissingUnit", ListLine},
+        {"4МГц", "1000мкс", "250", "MissingUnit", Words},      {"4мс", "1мс", "1мс", "WrongUnitKind", ListLine},
+        {"4МГц", "1мс", "1кГц", "WrongUnitKind", Words},       {"1,,5МГц", "1мс", "1мс", "ConvertError", ListLine},
+        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError", Words}, {"4МГц", "1мс", "x мкс", "ConvertError", Words},
+        {"4МГц", "1e400мкс", "1мкс", "OverflowError", Words},  {"1e400МГц", "1мс", "1мкс", "OverflowError", ListLine},
+        {"0МГц", "1e400мкс", "1мкс", "ZeroClock", Words},      {"МГц", "1мс", "1мкс", "EmptyClock", ListLine},
+        {"4МГц", "-1мс", "1мкс", "NegativeValue", Refused},    {"16384Гц", "1с", "0,5с", "PeriodTooLong", Refused},
+        {"4МГц", "1мс", "2мс", "DurationTooLong", Refused},
     };
     for (const auto& c : cases) {
         const std::string texts = std::string("'") + c.clock + "' '" + c.period + "' '" + c.duration + "'";
         SCOPED_TRACE(texts);
         const std::string line = std::string(c.clock) + "; " + c.period + "; " + c.duration + "\n";
+        const bool crystalsToo =
+            // crystals reads its period and duration before any clock of its
+            // list, the same for every clock: their faults are its own, even
+            // where the single case finds its zero clock first.
+            std::string(c.clock) != "0МГц";
         const struct {
             std::string args, input, where;  // where: what stands before the message on standard error
+            bool crystals;
         } modes[] = {
-            {"--json " + texts, "", ""},
-            {"--batch -", line, "-:1: "},
-            {"--json tolerance --ppm 1 " + texts, "", ""},
-            {"--json calibrate --measured 1000мкс " + texts, "", ""},
+            {"--json " + texts, "", "", false},
+            {"--batch -", line, "-:1: ", false},
+            {"--json tolerance --ppm 1 " + texts, "", "", false},
+            {"--json calibrate --measured 1000мкс " + texts, "", "", false},
+            {"--json crystals --clocks - '" + std::string(c.period) + "' '" + c.duration + "'",
+             std::string(c.clock) + "\n", c.crystals == ListLine ? "-:1: " : "", true},
         };
         std::string message;
         int code = -1;
         for (const auto& m : modes) {
+            if (m.crystals && !crystalsToo) continue;
             SCOPED_TRACE(m.args);
             const Outcome r = Invoke(m.args, m.input);
             const std::vector<nlohmann::json> rows = Rows(r.out);
@@ -498,11 +512,20 @@ TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
             const std::string got = rows[0]["error"]["message"];
             if (message.empty()) message = got;
             EXPECT_EQ(got, message);
-            // The first line of the message, after the program's name.
+            // The first line of the message, after the program's name; a
+            // refused clock is a row of the ranking, which has none left.
             const std::string first = message.substr(0, message.find('\n'));
-            EXPECT_EQ(r.err.rfind("tirvalo-cli: " + m.where + first + "\n", 0), 0u) << r.err;
+            if (m.crystals && c.crystals == Refused) {
+                EXPECT_EQ(rows[0]["clock"].is_number(), true) << rows[0];
+                EXPECT_EQ(r.err, "tirvalo-cli: every clock of the list is refused\n");
+            } else {
+                EXPECT_EQ(r.err.rfind("tirvalo-cli: " + m.where + first + "\n", 0), 0u) << r.err;
+            }
+            if (m.crystals && c.crystals == ListLine) {
+                EXPECT_EQ(rows[0]["line"], 1);
+            }
             // A batch goes on after a bad line: exit 1 whatever the line's kind.
-            if (m.where.empty()) {
+            if (m.args != "--batch -") {
                 if (code < 0) code = r.code;
                 EXPECT_EQ(r.code, code);
             }

@@ -43,16 +43,23 @@ using namespace tirvalo;
 
 namespace {
 
-// The sweep of the window's example, made by the core directly.
-Sweep CoreSweep(double fromUs, double toUs, double stepUs, double durationUs = 250) {
-    SweepSettings settings;
-    settings.F = 4e6;
-    settings.Start = ToSeconds(fromUs, TimeUnit::Microsecond);
-    settings.Stop = ToSeconds(toUs, TimeUnit::Microsecond);
-    settings.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
-    settings.Fixed = ToSeconds(durationUs, TimeUnit::Microsecond);
-    auto made = Sweep::Make(settings);
+// The sweep of the window's example, made by the core directly from the
+// texts as the command line gives them (4 МГц, a duration of 250 мкс).
+Sweep CoreSweep(const char* from, const char* to, const char* step, const char* unit = "мкс") {
+    SweepTexts texts;
+    texts.Clock = "4 МГц";
+    texts.Start = std::string(from) + " " + unit;
+    texts.Stop = std::string(to) + " " + unit;
+    texts.Step = std::string(step) + " " + unit;
+    texts.Duration = "250 мкс";
+    auto made = Sweep::FromTexts(texts);
     return std::get<Sweep>(made);
+}
+
+// A row's value as the table shows it under its unit: "0.25 мс" -> "0,25".
+QString ShownValue(const SweepRow& row) {
+    const QString text = QString::fromStdString(row.WantedText);
+    return text.left(text.lastIndexOf(' ')).replace('.', ',');
 }
 
 // Replaces a field's text from the keyboard: select all, type.
@@ -512,7 +519,7 @@ private slots:
         Retype(p->sweepTab->toEdit, "5000");
         Retype(p->sweepTab->stepEdit, "1");
         QCOMPARE(p->sweepTab->sweepUnit->currentText(), QString::fromUtf8("мкс"));
-        const Sweep core = CoreSweep(200, 5000, 1);
+        const Sweep core = CoreSweep("200", "5000", "1");
         QCOMPARE(p->sweepTab->sweepModel()->rowCount(), 4801);
         QCOMPARE(std::uint64_t(p->sweepTab->sweepModel()->rowCount()), core.RowCount());
         // Every row where the core marks a change or first refuses, with
@@ -529,7 +536,7 @@ private slots:
         for (std::uint64_t k : checked) {
             const SweepRow r = core.Row(k);
             const int row = int(k);
-            QCOMPARE(Cell(p, row, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)));
+            QCOMPARE(Cell(p, row, SweepModel::Wanted), ShownValue(r));
             QCOMPARE(Cell(p, row, SweepModel::Mark), RowTexts::Mark(r));
             const QModelIndex mark = p->sweepTab->sweepModel()->index(row, SweepModel::Mark);
             if (const CaseResult* c = r.Case.Result()) {
@@ -555,7 +562,7 @@ private slots:
             const SweepRow r = core.Row(k);
             const QString at = QStringLiteral("на 1:%1 при %2 мкс (строка %3)")
                                    .arg(r.Case.Result()->Nearest.Count.Prescaler)
-                                   .arg(RowTexts::InUnit(r.Wanted, UnitOf(TimeUnit::Microsecond)))
+                                   .arg(ShownValue(r))
                                    .arg(k + 1);  // a person's count
             QVERIFY2(description.contains(at), qPrintable(description + " / " + at));
         }
@@ -667,17 +674,16 @@ private slots:
         Retype(p->sweepTab->fromEdit, "1");
         Retype(p->sweepTab->toEdit, "2");
         Retype(p->sweepTab->stepEdit, "0,25");
-        SweepSettings settings;
-        settings.F = 4e6;
-        settings.Of = SweepOf::Frequency;
-        settings.Start = 1000, settings.Stop = 2000, settings.Step = 250;
-        settings.Holds = SweepHolds::DutyRatio;
-        settings.Fixed = 4;
-        const Sweep core = std::get<Sweep>(Sweep::Make(settings));
+        SweepTexts texts;
+        texts.Clock = "4 МГц";
+        texts.Start = "1 кГц", texts.Stop = "2 кГц", texts.Step = "0,25 кГц";
+        texts.Holds = SweepHolds::DutyRatio;
+        texts.DutyRatio = 4;
+        const Sweep core = std::get<Sweep>(Sweep::FromTexts(texts));
         QCOMPARE(std::uint64_t(p->sweepTab->sweepModel()->rowCount()), core.RowCount());
         for (int k = 0; k < p->sweepTab->sweepModel()->rowCount(); ++k) {
             const SweepRow r = core.Row(std::uint64_t(k));
-            QCOMPARE(Cell(p, k, SweepModel::Wanted), RowTexts::InUnit(r.Wanted, UnitOf(FrequencyUnit::Kilohertz)));
+            QCOMPARE(Cell(p, k, SweepModel::Wanted), ShownValue(r));
             QCOMPARE(Cell(p, k, SweepModel::Duration), RowTexts::Time(r.Case.Result()->Nearest.Achieved.Duration));
         }
         Retype(p->sweepTab->dutyEdit, "0");
@@ -698,7 +704,7 @@ private slots:
         QFile file(dir.filePath("s.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-        const Sweep core = CoreSweep(1020, 4100, 1);
+        const Sweep core = CoreSweep("1020", "4100", "1");
         // The header first, as CSV readers take it; no comment line.
         QCOMPARE(lines.size(), int(core.RowCount()) + 1);
         const QStringList header = lines[0].split(',');
@@ -767,6 +773,13 @@ private slots:
         QTest::newRow("мс swept, кГц clock, мкс duration")
             << QStringList{"4000", "1", "10", "0"} << QStringList{"period", "1", "0,2", "0,3", "0,001", ""}
             << QStringList{"4000 кГц", "0,2 мс", "0,3 мс", "0,001 мс", "10 мкс"} << 101 << QStringList{"0,256", "", ""};
+        // Through doubles both lose their last row: 0,0021000000000000003 с, 16100,000000000002 Гц.
+        QTest::newRow("2,1..3,1 мс: the last row kept")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"period", "1", "2,1", "3,1", "0,1", ""}
+            << QStringList{"4 МГц", "2,1 мс", "3,1 мс", "0,1 мс", "10 мкс"} << 11 << QStringList{"3,1", "", ""};
+        QTest::newRow("16,1..17,1 кГц: the last row kept")
+            << QStringList{"4", "0", "10", "0"} << QStringList{"frequency", "1", "16,1", "17,1", "0,1", ""}
+            << QStringList{"4 МГц", "16,1 кГц", "17,1 кГц", "0,1 кГц", "10 мкс"} << 11 << QStringList{"17,1", "", ""};
         QTest::newRow("с swept, мс duration")
             << QStringList{"4", "0", "0,01", "1"} << QStringList{"period", "2", "0,00025", "0,00026", "0,000001", ""}
             << QStringList{"4 МГц", "0,00025 с", "0,00026 с", "0,000001 с", "0,01 мс"} << 11
@@ -824,9 +837,7 @@ private slots:
         int probed = -1;
         for (int k = 0; k < rows; ++k) {
             const SweepRow r = expected.Row(std::uint64_t(k));
-            // "0.256 мс" shown as "0,256" under "Период, мс".
-            const QString text = QString::fromStdString(r.WantedText);
-            QCOMPARE(Cell(p, k, SweepModel::Wanted), text.left(text.lastIndexOf(' ')).replace('.', ','));
+            QCOMPARE(Cell(p, k, SweepModel::Wanted), ShownValue(r));
             if (Cell(p, k, SweepModel::Wanted) == probe[0]) probed = k;
             QCOMPARE(Cell(p, k, SweepModel::Mark), RowTexts::Mark(r));
             const CaseResult* c = r.Case.Result();
@@ -1506,8 +1517,7 @@ private slots:
         QVERIFY2(row > rows * 4 / 10 && row < rows * 6 / 10, qPrintable(QString::number(row)));
         QVERIFY(p->sweepTab->sweepTable->viewport()->rect().intersects(p->sweepTab->sweepTable->visualRect(selected)));
         const SweepRow core = p->sweepTab->sweepModel()->sweep()->Row(row);
-        QCOMPARE(Cell(p, selected.row(), SweepModel::Wanted),
-                 RowTexts::InUnit(core.Wanted, UnitOf(TimeUnit::Microsecond)));
+        QCOMPARE(Cell(p, selected.row(), SweepModel::Wanted), ShownValue(core));
         const QString readout = p->sweepTab->sweepPlot->toolTip();
         QVERIFY2(readout.startsWith(
                      QStringLiteral("Строка %1: %2 мкс").arg(row + 1).arg(Cell(p, selected.row(), SweepModel::Wanted))),

@@ -33,22 +33,24 @@ int Planning(TForm1& form, const QString& folder) {
     PlanningWindow* p = form.findChild<PlanningWindow*>();
     if (!p || !QTest::qWaitForWindowExposed(p)) return 1;
     p->resize(1366, 706);  // a 1366 x 768 screen less a panel and the title bar
-    for (auto [field, text] : {std::pair{p->fromEdit, "200"}, {p->toEdit, "5000"}, {p->stepEdit, "1"}}) {
+    for (auto [field, text] :
+         {std::pair{p->sweepTab->fromEdit, "200"}, {p->sweepTab->toEdit, "5000"}, {p->sweepTab->stepEdit, "1"}}) {
         field->clear();
         QTest::keyClicks(field, text);
     }
-    if (!QTest::qWaitFor([p] { return !p->overviewPending() && p->sweepPlot->hasSweep(); }, 30000)) return 1;
+    if (!QTest::qWaitFor([p] { return !p->sweepTab->overviewPending() && p->sweepTab->sweepPlot->hasSweep(); }, 30000))
+        return 1;
     // Rows around the change to 1:4.
-    p->sweepTable->scrollTo(p->sweepModel()->index(50, 0), QAbstractItemView::PositionAtTop);
-    p->sweepTable->selectRow(57);
+    p->sweepTab->sweepTable->scrollTo(p->sweepTab->sweepModel()->index(50, 0), QAbstractItemView::PositionAtTop);
+    p->sweepTab->sweepTable->selectRow(57);
     QApplication::processEvents();
     if (!p->grab().save(folder + "/planning_sweep.png")) return 1;
     p->tabs->setCurrentWidget(p->crystalsTab);
     QApplication::processEvents();
     if (!p->grab().save(folder + "/planning_crystals.png")) return 1;
     p->tabs->setCurrentWidget(p->toleranceTab);
-    QTest::keyClicks(p->ppmEdit, "50");
-    QTest::keyClicks(p->measuredEdit, "1002");
+    QTest::keyClicks(p->toleranceTab->ppmEdit, "50");
+    QTest::keyClicks(p->toleranceTab->measuredEdit, "1002");
     QTest::qWait(50);  // the layout makes room for the results, level by level
     if (!p->grab().save(folder + "/planning_tolerance.png")) return 1;
     const auto sheet = p->sheet();

@@ -32,8 +32,6 @@ QString Frequency(double hz) {
     return Q(f.number + " " + f.unit);
 }
 
-QString InUnit(double value, Unit unit) { return Q(FormatNumber(static_cast<Extended>(value) / UnitFactor(unit))); }
-
 QString Wanted(const std::string& wantedText) { return Q(WantedTextIn(wantedText, CurrentNumberStyle())); }
 
 QString WantedNumber(const std::string& wantedText) {

@@ -16,8 +16,6 @@ QString Rows(std::uint64_t n);
 QString Time(double seconds);
 // "1 кГц".
 QString Frequency(double hz);
-// A value in a given unit, without the unit text: 0.000257 in мкс -> "257".
-QString InUnit(double value, tirvalo::Unit unit);
 // A sweep row's text ("0.25 мс") with the locale's decimal symbol: "0,25 мс".
 QString Wanted(const std::string& wantedText);
 // The same without its unit: "0,25".
