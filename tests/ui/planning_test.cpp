@@ -481,8 +481,9 @@ private slots:
         QVERIFY2(p->minimumSizeHint().width() <= 1366, qPrintable(QString::number(p->minimumSizeHint().width())));
     }
 
-    // At 1366 x 768 with a panel the table shows a dozen rows once the plot
-    // is made small, and the next window starts from there.
+    // At 1366 x 768 with a panel the table shows a dozen rows from the
+    // start, more once the plot is made small, and the next window starts
+    // from there.
     void theTableGetsTheHeightByARememberedSplitter() {
         QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -498,6 +499,7 @@ private slots:
         };
         QSplitterHandle* handle = p->sweepTab->sweepSplitter->handle(1);
         const int before = rowsShown();
+        QVERIFY2(before >= 12, qPrintable(QString::number(before)));
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(handle->width() / 2, 1));
         QTest::mouseMove(handle, QPoint(handle->width() / 2, -400));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(handle->width() / 2, -400));

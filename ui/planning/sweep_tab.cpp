@@ -112,7 +112,7 @@ void SweepTab::setUpTable() {
     const QByteArray kept = QSettings(QStringLiteral("Tirvalo"), QStringLiteral("tirvalo"))
                                 .value(QStringLiteral("planning/sweepSplitter"))
                                 .toByteArray();
-    if (kept.isEmpty() || !sweepSplitter->restoreState(kept)) sweepSplitter->setSizes({170, 10000});
+    if (kept.isEmpty() || !sweepSplitter->restoreState(kept)) sweepSplitter->setSizes({145, 10000});
     connect(sweepSplitter, &QSplitter::splitterMoved, this, [this] {
         QSettings(QStringLiteral("Tirvalo"), QStringLiteral("tirvalo"))
             .setValue(QStringLiteral("planning/sweepSplitter"), sweepSplitter->saveState());
@@ -123,7 +123,7 @@ void SweepTab::setUpTable() {
     sweepTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Uniform rows: the view never measures a row it does not show.
     sweepTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sweepTable->verticalHeader()->setDefaultSectionSize(sweepTable->fontMetrics().height() + 6);
+    sweepTable->verticalHeader()->setDefaultSectionSize(sweepTable->fontMetrics().height() + 4);
     // Widths from the header and a typical cell, never from the rows: a
     // width measured over the rows would ask the core for a thousand.
     QHeaderView* header = sweepTable->horizontalHeader();
