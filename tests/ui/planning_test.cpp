@@ -515,6 +515,18 @@ private slots:
         QCOMPARE(p->sweepTab->sweepSplitter->sizes(), sizes);
     }
 
+    void theCrystalRankingShowsADozenRows() {
+        PlanningWindow* p = openedAfter("4", "1000", "250");
+        p->resize(1366, 706);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        ShowTab(p, 1);
+        QApplication::processEvents();
+        QTableView* table = p->crystalsTab->crystalsTable;
+        QVERIFY(table->model()->rowCount() >= 12);
+        const int shown = table->viewport()->height() / table->rowHeight(0);
+        QVERIFY2(shown >= 12, qPrintable(QString::number(shown)));
+    }
+
     void theSweepTableHoldsTheCoresRows() {
         PlanningWindow* p = openedAfter("4", "1000", "250");
         Retype(p->sweepTab->fromEdit, "200");

@@ -1,5 +1,6 @@
 #include "crystals_tab.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -34,6 +35,11 @@ CrystalsTab::CrystalsTab(QWidget* parent) : PlanningTab(parent) {
     crystalsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     crystalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     crystalsTable->horizontalHeader()->setStretchLastSection(true);
+    // The ranking is what people read; the list is edited now and then.
+    crystalsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    crystalsTable->verticalHeader()->setDefaultSectionSize(crystalsTable->fontMetrics().height() + 4);
+    crystalsLayout->setStretchFactor(crystalsTable, 2);
+    crystalsLayout->setStretchFactor(clockListBox, 1);
     clockList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     clockListMessage->setStyleSheet(QStringLiteral("color: #B00020"));
     const QVariant kept = Settings().value(kClocksKey);
