@@ -12,6 +12,7 @@
 #include "case_text.h"
 #include "conversions.h"
 #include "decode_bytes.h"
+#include "error_report.h"
 #include "export_texts.h"
 #include "number_text.h"
 #include "quantity_text.h"
@@ -89,29 +90,34 @@ EMSCRIPTEN_KEEPALIVE const char* tv_copy_texts(const char* clock, const char* pe
 // Three byte texts (decimal or 0x hex) and an optional clock read back: the
 // decode report, or the message of what is wrong, after "!".
 EMSCRIPTEN_KEEPALIVE const char* tv_decode(const char* byte1, const char* byte2, const char* byte3, const char* clock) {
-    std::uint8_t bytes[3];
-    const char* texts[] = {byte1, byte2, byte3};
-    for (int i = 0; i < 3; ++i) {
-        const auto read = ParseByteText(texts[i], ByteBase::Decimal);
-        if (const ErrorReport* e = std::get_if<ErrorReport>(&read)) return Give("!" + e->Message);
-        bytes[i] = std::get<std::uint8_t>(read);
-    }
-    double F = 0;
-    if (*clock != '\0') {
-        const auto q = ReadQuantity(clock);
-        if (const ErrorReport* e = std::get_if<ErrorReport>(&q)) return Give("!" + e->Message);
-        const QuantityValue& v = std::get<QuantityValue>(q);
-        if (v.Of.Kind != UnitKind::Frequency) return Give("!" + WrongUnitKindOf(clock, UnitKind::Frequency).Message);
-        try {
+    try {
+        // The clock first, then the bytes: the command line's order, so that
+        // both name the same fault first.
+        double F = 0;
+        if (*clock != '\0') {
+            const auto q = ReadQuantity(clock);
+            if (const ErrorReport* e = std::get_if<ErrorReport>(&q)) return Give("!" + e->Message);
+            const QuantityValue& v = std::get<QuantityValue>(q);
+            if (v.Of.Kind != UnitKind::Frequency) return Give("!" + WrongUnitKindOf(clock, UnitKind::Frequency).Message);
             F = ToBase(v.Value, v.Of);
-        } catch (const std::exception& error) {
-            return Give(std::string("!") + error.what());
+            // Without a clock above zero the bytes give no timing.
+            if (F <= 0) return Give("!" + ReportOf(F == 0 ? Refusal::ZeroClock : Refusal::NegativeValue).Message);
         }
+        std::uint8_t bytes[3];
+        const char* texts[] = {byte1, byte2, byte3};
+        for (int i = 0; i < 3; ++i) {
+            const auto read = ParseByteText(texts[i], ByteBase::Decimal);
+            if (const ErrorReport* e = std::get_if<ErrorReport>(&read)) return Give("!" + e->Message);
+            bytes[i] = std::get<std::uint8_t>(read);
+        }
+        const auto decoded = DecodeBytes(bytes[0], bytes[1], bytes[2]);
+        if (const DecodeFault* f = std::get_if<DecodeFault>(&decoded))
+            return Give("!" + std::string(DecodeFaultMessage(*f)));
+        // The timing of a tiny clock overflows.
+        return Give(output::DecodeReport(std::get<DecodedBytes>(decoded), F, NumberStyle(",")));
+    } catch (const std::exception& error) {
+        return Give(std::string("!") + error.what());
     }
-    const auto decoded = DecodeBytes(bytes[0], bytes[1], bytes[2]);
-    if (const DecodeFault* f = std::get_if<DecodeFault>(&decoded))
-        return Give("!" + std::string(DecodeFaultMessage(*f)));
-    return Give(output::DecodeReport(std::get<DecodedBytes>(decoded), F, NumberStyle(",")));
 }
 
 // The other field's text and unit position as "text\tposition": the
