@@ -98,7 +98,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_decode(const char* byte1, const char* byte2,
             const auto q = ReadQuantity(clock);
             if (const ErrorReport* e = std::get_if<ErrorReport>(&q)) return Give("!" + e->Message);
             const QuantityValue& v = std::get<QuantityValue>(q);
-            if (v.Of.Kind != UnitKind::Frequency) return Give("!" + WrongUnitKindOf(clock, UnitKind::Frequency).Message);
+            if (v.Of.Kind != UnitKind::Frequency)
+                return Give("!" + WrongUnitKindOf(clock, UnitKind::Frequency).Message);
             F = ToBase(v.Value, v.Of);
             // Without a clock above zero the bytes give no timing.
             if (F <= 0) return Give("!" + ReportOf(F == 0 ? Refusal::ZeroClock : Refusal::NegativeValue).Message);
