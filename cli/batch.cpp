@@ -126,6 +126,12 @@ void AppendRow(std::string& out, const std::string& trimmed, long long number, R
     }
 }
 
+// The input's end, early: a read that failed or a NUL byte in line `number`.
+RunError ReadError(const std::string& name, long long number, const LineReader& reader) {
+    if (reader.Error() != 0) return RunError(SystemError(name, reader.Error()));
+    return RunError(Text(N_("%1:%2: a NUL byte: the input is not text"), {name, std::to_string(number)}));
+}
+
 }  // namespace
 
 std::optional<Row> BatchRow(const std::string& line, long long number) {
@@ -145,28 +151,28 @@ bool RunBatch(const BatchSource& in, std::ostream& out, bool strict) {
     std::string line;
     LineReader reader(in.fd);
     for (;;) {
-        const LineReader::Got got = reader.Next(line);
+        LineReader::Got got = reader.Next(line);
         if (got == LineReader::Got::End) break;
-        if (got == LineReader::Got::Failed) {
+        if (got != LineReader::Got::Failed) ++number;
+        if (got == LineReader::Got::Failed || got == LineReader::Got::NotText) {
             sink.Flush();
-            throw RunError(SystemError(in.name, reader.Error()));
+            throw ReadError(in.name, number, reader);
         }
-        ++number;
         progress.update(number, reader.BytesRead());
         const std::string where = in.name + ":" + std::to_string(number) + ": ";
         if (got == LineReader::Got::TooLong) {
-            if (reader.SkipRest() == LineReader::Got::Failed) {
-                sink.Flush();
-                throw RunError(SystemError(in.name, reader.Error()));
-            }
-            const Text message(N_("the line is %1 bytes long, more than %2: %3"),
-                               {std::to_string(reader.Length()), std::to_string(kMaxLineBytes), QuoteStart(line)});
+            // Said at once, and the rows before it shown: the rest of the
+            // line may be long in coming, or never end.
+            const Text message(N_("the line is more than %1 bytes long: %2"),
+                               {std::to_string(kMaxLineBytes), QuoteStart(line)});
             JsonWriter w(buffer);
             WriteFailureJson(w, {"LineTooLong", message.English()}, number);
             buffer += '\n';
             allGood = false;
             Report(where + message.Local());
-            if (!sink.RowDone()) break;
+            if (!sink.Flush() || !out.flush()) break;
+            got = reader.SkipRest();
+            if (got != LineReader::Got::TooLong) throw ReadError(in.name, number, reader);
             continue;
         }
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);

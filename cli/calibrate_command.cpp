@@ -6,6 +6,7 @@
 #include "byte_text.h"
 #include "byte_texts.h"
 #include "calibration.h"
+#include "calibration_text.h"
 #include "case_texts.h"
 #include "messages.h"
 #include "plan_args.h"
@@ -16,19 +17,11 @@
 namespace tirvalo::cli {
 namespace {
 
-struct CalibrateArgs {
+struct CalibrateArgs : CaseOptions {
     std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
     std::string measured, measuredDuration;
     std::vector<std::string> loaded;  // B1 B2 B3, where given
-    bool erase = false, write = false, json = false, strict = false;
 };
-
-void Timing(std::string& out, const BytesOutcome& o, const NumberStyle& style) {
-    out += "Период: " + TimeWithUnit(o.Achieved.Period, style) + " (отклонение " +
-           RoughTimeWithUnit(o.Shown.Period.Value, style) + ")\n";
-    out += "Длительность: " + TimeWithUnit(o.Achieved.Duration, style) + " (отклонение " +
-           RoughTimeWithUnit(o.Shown.Duration.Value, style) + ")\n";
-}
 
 // Read as decode reads its bytes: a bad one is a BadByte usage error.
 ControllerBytes LoadedBytesOf(const std::vector<std::string>& texts) {
@@ -104,35 +97,7 @@ int Run(const CalibrateArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += '\n';
     } else {
         buffer += inputs.Line(true) + "\n";
-        buffer += "Загруженные байты: " + BytesAsHex(loadedBytes) + "\n";
-        buffer += "Реальная частота: " + FrequencyWithUnit(c.RealClock, style);
-        if (c.ClockError.Relative)
-            buffer += " (" + FormatRough(*c.ClockError.Relative * Extended(1000000), style) + " ppm)";
-        buffer += "\n";
-        if (const CalibrationCandidate* now = c.CandidateFor(Candidate::Loaded)) {
-            buffer += "Сейчас генератор даёт:\n";
-            Timing(buffer, now->At, style);
-        }
-        if (const CalibrationCandidate* nearest = c.CandidateFor(Candidate::Nearest)) {
-            buffer += "Ближайшие байты при этой частоте: " + BytesAsHex(nearest->At.Bytes) + ", " +
-                      PrescalerText(nearest->At.Settings.Prescaler) + "\n";
-            Timing(buffer, nearest->At, style);
-        }
-        if (const CalibrationCandidate* calculated = c.CandidateFor(Candidate::Calculated)) {
-            buffer += "Рассчитанные байты при этой частоте: " + BytesAsHex(calculated->At.Bytes) + ", " +
-                      PrescalerText(calculated->At.Settings.Prescaler) + "\n";
-            Timing(buffer, calculated->At, style);
-        } else if (!corrected) {
-            buffer += "Рассчитанные байты при этой частоте: нет\n" + c.Corrected.Error()->Message;
-            if (buffer.back() != '\n') buffer += '\n';
-        }
-        if (advised) {
-            const BytesOutcome& o = advised->At;
-            buffer += "Предделитель: " + PrescalerText(o.Settings.Prescaler) + "\n";
-            buffer += "Исправленные байты: " + BytesAsHex(o.Bytes) + (o.Bytes == loadedBytes ? " (те же)" : "") + "\n";
-            if (*c.Advice == Candidate::Loaded) buffer += std::string(kLoadedAlreadyNearest) + "\n";
-            for (Warning w : o.Warnings) buffer += std::string("Внимание: ") + WarningMessage(w) + "\n";
-        }
+        buffer += output::CalibrationText(c, loadedBytes, style);
     }
     if (!corrected) Report(c.Corrected.Error()->Message);
     // A failed write is reported by main.
@@ -165,10 +130,7 @@ Subcommand AddCalibrateCommand(CLI::App& program) {
         ->type_name(Tr("BYTE"));
     c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->erase = flags->erase;
-                args->write = flags->write;
-                args->json = json;
+                TakeCaseOptions(*args, *flags, json, strict);
                 return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
             }};
 }

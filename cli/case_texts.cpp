@@ -14,11 +14,6 @@ std::vector<std::string> QuantitiesOf(const std::vector<std::string>& words, siz
     return q;
 }
 
-std::string SpacedText(const std::string& text) {
-    const QuantityParts parts = SplitQuantity(text);
-    return parts.NumberText + (parts.UnitText.empty() ? "" : " " + parts.UnitText);
-}
-
 GivenCase EvaluateGiven(const std::vector<std::string>& words, bool erase, bool write, const char* synopsis) {
     const std::vector<std::string> q = QuantitiesOf(words, 3, synopsis);
     GivenCase g{EvaluateTexts({q[0], q[1], q[2], erase, write}), SpacedText(q[0]), SpacedText(q[1]), SpacedText(q[2])};

@@ -24,7 +24,6 @@ GivenCase EvaluateGiven(const std::vector<std::string>& words, bool erase, bool 
 // single case takes it (a frequency as the window's period field shows it).
 double WantedPeriodOf(const std::string& text);
 
-// "4 МГц" from "4МГц": the number and the unit apart, as given.
-std::string SpacedText(const std::string& text);
+using output::SpacedText;
 
 }  // namespace tirvalo::cli

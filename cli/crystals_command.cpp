@@ -11,6 +11,7 @@
 #include "byte_texts.h"
 #include "case_texts.h"
 #include "crystal_search.h"
+#include "crystal_text.h"
 #include "csv_flags.h"
 #include "line_reader.h"
 #include "messages.h"
@@ -22,18 +23,13 @@
 namespace tirvalo::cli {
 namespace {
 
-struct CrystalsArgs {
+struct CrystalsArgs : TableOptions {
     std::vector<std::string> quantities;  // PERIOD DURATION
     std::string clocks;                   // a file, "-" or empty for the shipped list
-    bool erase = false, write = false;
-    Format format = Format::Text;
-    CsvStyle csvStyle;
-    bool stamp = false;
-    bool strict = false;
 };
 
 // The list's lines, each at most kMaxLineBytes: a longer one (or one that
-// never ends, as /dev/zero's) is refused as soon as it is seen.
+// never ends) is refused as soon as it is seen, and so is a NUL byte.
 std::string ReadList(int fd, const std::string& name) {
     std::string text, line;
     LineReader reader(fd);
@@ -41,6 +37,9 @@ std::string ReadList(int fd, const std::string& name) {
         const LineReader::Got got = reader.Next(line);
         if (got == LineReader::Got::End) return text;
         if (got == LineReader::Got::Failed) throw RunError(SystemError(EscapeForMessage(name), reader.Error()));
+        if (got == LineReader::Got::NotText)
+            throw RunError(
+                Text(N_("%1:%2: a NUL byte: the input is not text"), {EscapeForMessage(name), std::to_string(number)}));
         if (got == LineReader::Got::TooLong)
             throw UsageError(Text(
                 N_("%1:%2: the line is more than %3 bytes long: %4"),
@@ -48,6 +47,23 @@ std::string ReadList(int fd, const std::string& name) {
         text += line;
         text += '\n';
     }
+}
+
+// Line `number` (from 1) of a list's text as the list reads it: without its
+// line end, a byte-order mark or the blanks at its ends.
+std::string LineOf(const std::string& text, int number) {
+    std::size_t start = 0;
+    for (int i = 1; i < number && start != std::string::npos; ++i) {
+        start = text.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return {};
+    std::string line = text.substr(start, text.find('\n', start) - start);
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    // A list's line is read with its blanks and a CR at its end dropped.
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
 std::vector<ClockEntry> ClocksOf(const std::string& file) {
@@ -68,8 +84,11 @@ std::vector<ClockEntry> ClocksOf(const std::string& file) {
     }
     const auto parsed = ParseClockList(text);
     if (const auto* e = std::get_if<ClockListError>(&parsed)) {
-        const std::string where = EscapeForMessage(file) + (e->Line ? ":" + std::to_string(e->Line) : "") + ": ";
-        throw InputError({e->Report.Kind, where + (e->Line ? e->Cause.Message : e->Report.Message)});
+        if (!e->Line) throw InputError({e->Report.Kind, EscapeForMessage(file) + ": " + e->Report.Message});
+        // The line's fault as the single case reports its clock.
+        const Evaluation asClock = EvaluateTexts({LineOf(text, e->Line), "1мс", "0мкс"});
+        const ErrorReport* own = asClock.Error();
+        throw InputError(own ? *own : e->Cause, EscapeForMessage(file) + ":" + std::to_string(e->Line) + ": ", e->Line);
     }
     return std::get<std::vector<ClockEntry>>(parsed);
 }
@@ -135,10 +154,6 @@ void CsvRefused(CsvWriter& w, const RefusedClock& c) {
     w.EndRecord();
 }
 
-std::string RelativeText(const std::optional<double>& relative, const NumberStyle& style) {
-    return relative ? FormatRough(*relative * Extended(100), style) + " %" : "—";
-}
-
 int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     const std::vector<std::string> q = QuantitiesOf(a.quantities, 2, "PERIOD DURATION");
     const double T = WantedPeriodOf(q[0]);
@@ -154,48 +169,22 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
     CsvWriter csv(buffer, a.csvStyle);
-    TextTable table(buffer, {{"Место", 3, true},
-                             {"Частота", 16, true},
-                             {"Точно", 3, false},
-                             {"Предделитель", 5, false},
-                             {"Байты", 8, false},
-                             {"Расчёт", 8, false},
-                             {"Период", 21, true},
-                             {"Длительность", 21, true},
-                             {"Откл. периода", 12, true},
-                             {"Откл. длительности", 12, true},
-                             {"Отметки", 0, false}});
+    TextTable table = output::CrystalTable(buffer);
     if (a.format == Format::Csv) {
         if (a.stamp) csv.Comment(inputs.Line());
         CsvHeader(csv);
     } else if (a.format == Format::Text) {
         buffer += inputs.Line(true) + "\n";
-        buffer += "Точных совпадений: " + std::to_string(search.ExactCount) + " из " +
-                  std::to_string(search.Ranked.size() + search.Refused.size()) + "\n";
+        buffer += output::ExactCountLine(search);
         table.Header();
     }
     int rank = 0;
     for (const RankedClock& c : search.Ranked) {
         ++rank;
-        const CaseResult& r = *c.Case.Result();
-        const BytesOutcome& o = r.Nearest;
         switch (a.format) {
             case Format::Json: JsonRanked(buffer, rank, c, inputs); break;
             case Format::Csv: CsvRanked(csv, rank, c); break;
-            case Format::Text:
-                table.Cell(std::to_string(rank));
-                table.Cell(FrequencyWithUnit(c.Clock.Hz, style));
-                table.Cell(c.Exact ? "да" : "нет");
-                table.Cell(PrescalerText(o.Settings.Prescaler));
-                table.Cell(BytesAsHex(o.Bytes));
-                table.Cell(r.NearestSame ? "" : BytesAsHex(r.Calculated.Bytes));
-                table.Cell(TimeWithUnit(o.Achieved.Period, style));
-                table.Cell(TimeWithUnit(o.Achieved.Duration, style));
-                table.Cell(RelativeText(o.Shown.Period.Relative, style));
-                table.Cell(RelativeText(o.Shown.Duration.Relative, style));
-                table.Cell(output::WarningMarks(r.Nearest.Warnings));
-                table.EndRow();
-                break;
+            case Format::Text: table.Row(output::RankedClockCells(rank, c, style)); break;
         }
         sink.RowDone();
     }
@@ -203,12 +192,7 @@ int Run(const CrystalsArgs& a, std::ostream& out, const NumberStyle& style) {
         switch (a.format) {
             case Format::Json: JsonRefused(buffer, c, inputs); break;
             case Format::Csv: CsvRefused(csv, c); break;
-            case Format::Text:
-                table.Cell("—");
-                table.Cell(FrequencyWithUnit(c.Clock.Hz, style));
-                table.Cell(OneLine(c.Case.Error()->Message));
-                table.EndRow();
-                break;
+            case Format::Text: table.Row(output::RefusedClockCells(c, style)); break;
         }
         sink.RowDone();
     }
@@ -240,14 +224,10 @@ Subcommand AddCrystalsCommand(CLI::App& program) {
     AddCsvFlags(*c, *csv);
     c->add_option("quantities", args->quantities, Tr("PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->format = FormatOf(*csv, json);
-                args->erase = flags->erase;
-                args->write = flags->write;
-                const NumberStyle style = LocaleNumberStyle();
-                args->csvStyle = CsvStyleOf(*csv, style);
-                args->stamp = csv->stamp;
-                return RunGuarded(json, [&] { return Run(*args, std::cout, style); });
+                return RunGuarded(json, [&] {
+                    const NumberStyle style = TakeTableOptions(*args, *flags, *csv, json, strict);
+                    return Run(*args, std::cout, style);
+                });
             }};
 }
 

@@ -23,4 +23,16 @@ CsvStyle CsvStyleOf(const CsvFlags& flags, const NumberStyle& locale) {
     return flags.locale ? CsvStyle::Spreadsheet(locale.Separator()) : CsvStyle::Programs();
 }
 
+NumberStyle TakeTableOptions(TableOptions& options, const CommonFlags& flags, const CsvFlags& csv, bool json,
+                             bool strict) {
+    options.strict = strict;
+    options.format = FormatOf(csv, json);
+    options.erase = flags.erase;
+    options.write = flags.write;
+    const NumberStyle style = LocaleNumberStyle();
+    options.csvStyle = CsvStyleOf(csv, style);
+    options.stamp = csv.stamp;
+    return style;
+}
+
 }  // namespace tirvalo::cli

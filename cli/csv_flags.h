@@ -4,6 +4,7 @@
 // line with the inputs and the version before the header.
 #include <CLI/CLI.hpp>
 
+#include "plan_args.h"
 #include "plan_output.h"
 
 namespace tirvalo::cli {
@@ -18,5 +19,18 @@ void AddCsvFlags(CLI::App& command, CsvFlags& flags);
 Format FormatOf(const CsvFlags& flags, bool json);
 // The CSV style: the locale's under --csv-locale, the programs' otherwise.
 CsvStyle CsvStyleOf(const CsvFlags& flags, const NumberStyle& locale);
+
+// What a command that writes a table takes from its flags once parsed.
+struct TableOptions {
+    bool erase = false, write = false;
+    Format format = Format::Text;
+    CsvStyle csvStyle;
+    bool stamp = false;  // the CSV's comment line with the inputs
+    bool strict = false;
+};
+// Fills them in; gives the style of the user's locale, for the texts a
+// person reads.
+NumberStyle TakeTableOptions(TableOptions& options, const CommonFlags& flags, const CsvFlags& csv, bool json,
+                             bool strict);
 
 }  // namespace tirvalo::cli

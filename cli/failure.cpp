@@ -82,12 +82,12 @@ Failure FailureOf(const ErrorReport& r) { return {ErrorKindName(r.Kind), TextOf(
 
 void SuggestHelp() { Report(Text(N_("Try 'tirvalo-cli --help' for more information.")).Local()); }
 
-int ReportFailure(bool json, const ErrorReport& r) {
+int ReportFailure(bool json, const ErrorReport& r, const std::string& where, long long line) {
     if (json) {
         const Failure f = FailureOf(r);
-        std::cout << output::FailureJson(f.kind, f.message);
+        std::cout << output::FailureJson(f.kind, f.message, line);
     }
-    Report(TextOf(r).Local());
+    Report(where + TextOf(r).Local());
     if (!IsUsageError(r.Kind)) return 1;
     SuggestHelp();
     return 2;

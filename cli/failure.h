@@ -30,8 +30,10 @@ Failure FailureOf(const ErrorReport& r);
 
 // The report on standard error (and under --json as one JSON object on
 // standard output, a line of its own); exit code 2 for a usage error (with
-// the pointer to --help), 1 for the others.
-int ReportFailure(bool json, const ErrorReport& r);
+// the pointer to --help), 1 for the others. Input from a file: `where`
+// ("FILE:LINE: ") before the message on standard error, the line in the
+// JSON object.
+int ReportFailure(bool json, const ErrorReport& r, const std::string& where = "", long long line = 0);
 
 // The pointer to --help after a usage error.
 void SuggestHelp();

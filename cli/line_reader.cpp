@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -30,10 +31,29 @@ bool LineReader::Fill() {
     }
 }
 
+namespace {
+
+// The bytes of the buffer up to the next line feed (or its end), and
+// whether a line feed ends them.
+struct Piece {
+    std::size_t size;
+    bool fed;
+};
+
+Piece PieceAt(const char* start, std::size_t available) {
+    const void* feed = std::memchr(start, '\n', available);
+    if (!feed) return {available, false};
+    return {static_cast<std::size_t>(static_cast<const char*>(feed) - start), true};
+}
+
+}  // namespace
+
 LineReader::Got LineReader::Next(std::string& line) {
-    if (inLine_ && SkipRest() == Got::Failed) return Got::Failed;
+    if (inLine_) {
+        const Got skipped = SkipRest();
+        if (skipped != Got::TooLong) return skipped;
+    }
     line.clear();
-    length_ = 0;
     bool any = false;
     for (;;) {
         if (begin_ == end_ && (ended_ || error_ != 0 || !Fill())) {
@@ -42,20 +62,20 @@ LineReader::Got LineReader::Next(std::string& line) {
         }
         any = true;
         const char* start = buffer_ + begin_;
-        const void* feed = std::memchr(start, '\n', end_ - begin_);
-        const std::size_t n = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : end_ - begin_;
+        const Piece piece = PieceAt(start, end_ - begin_);
         const std::size_t room = kMaxLineBytes - line.size();
-        if (n > room) {
-            line.append(start, room);
-            begin_ += room;
-            length_ = static_cast<long long>(line.size());
+        const std::size_t taken = std::min(piece.size, room);
+        if (const void* nul = std::memchr(start, '\0', taken)) {
+            line.append(start, static_cast<std::size_t>(static_cast<const char*>(nul) - start));
+            return Got::NotText;
+        }
+        line.append(start, taken);
+        begin_ += taken;
+        if (piece.size > room) {
             inLine_ = true;
             return Got::TooLong;
         }
-        line.append(start, n);
-        length_ += static_cast<long long>(n);
-        begin_ += n;
-        if (feed) {
+        if (piece.fed) {
             ++begin_;
             return Got::Line;
         }
@@ -69,11 +89,13 @@ LineReader::Got LineReader::SkipRest() {
             return error_ != 0 ? Got::Failed : Got::TooLong;
         }
         const char* start = buffer_ + begin_;
-        const void* feed = std::memchr(start, '\n', end_ - begin_);
-        const std::size_t n = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : end_ - begin_;
-        length_ += static_cast<long long>(n);
-        begin_ += n;
-        if (feed) {
+        const Piece piece = PieceAt(start, end_ - begin_);
+        if (std::memchr(start, '\0', piece.size)) {
+            inLine_ = false;
+            return Got::NotText;
+        }
+        begin_ += piece.size;
+        if (piece.fed) {
             ++begin_;
             inLine_ = false;
         }

@@ -21,13 +21,13 @@
 #include "failure.h"
 #include "line_reader.h"
 #include "messages.h"
+#include "nearest_text.h"
 #include "number_text.h"
 #include "plan_args.h"
 #include "platform/decimal_symbol.h"
 #include "platform/standard_streams.h"
 #include "quantity_text.h"
 #include "quoted_text.h"
-#include "single_extras.h"
 #include "subcommand.h"
 #include "writers.h"
 
@@ -124,18 +124,18 @@ void ReportWarnings(const tirvalo::CaseResult& r) {
 int Single(const Options& o, const Out& out) {
     const std::vector<std::string> q = QuantitiesOf(o.words, 3, "CLOCK PERIOD DURATION");
     Unused(o.nearest && o.c, "--nearest", "--c");
-    const GivenTexts given{q[0], q[1], q[2], o.erase, o.write};
-    const tirvalo::Evaluation e = tirvalo::EvaluateTexts({q[0], q[1], q[2], o.erase, o.write});
+    const tirvalo::CaseTexts given{q[0], q[1], q[2], o.erase, o.write};
+    const tirvalo::Evaluation e = tirvalo::EvaluateTexts(given);
     if (const auto* error = e.Error()) return ReportFailure(out.json, *error);
     const tirvalo::CaseResult& result = *e.Result();
     std::string text;
     if (out.json) {
-        text = SingleJsonLine(e, given, o.nearest);
+        text = tirvalo::output::CaseJson(e, given, o.nearest);
     } else {
         const tirvalo::NumberStyle style = LocaleStyle();
-        text =
-            o.c ? CInitializerWithInputs(result, given)
-                : tirvalo::output::TextReport(e.Input, result, style) + (o.nearest ? NearestReport(result, style) : "");
+        text = o.c ? tirvalo::output::CInitializerLine(result, given)
+                   : tirvalo::output::TextReport(e.Input, result, style) +
+                         (o.nearest ? tirvalo::output::NearestText(result, style) : "");
     }
     std::cout << text;
     if (o.c) ReportWarnings(result);

@@ -56,17 +56,12 @@ double ReadPlainNumber(const std::string& text) {
 }  // namespace tirvalo::cli
 
 namespace tirvalo::cli {
-namespace {
-
-int Fail(bool json, const ErrorReport& r) { return ReportFailure(json, r); }
-
-}  // namespace
 
 int RunGuarded(bool json, const std::function<int()>& command) {
     try {
         return command();
     } catch (const InputError& e) {
-        return Fail(json, e.Report());
+        return ReportFailure(json, e.Report(), e.Where(), e.Line());
     }
 }
 
@@ -79,6 +74,13 @@ void AddCommonFlags(CLI::App& command, CommonFlags& flags) {
         ->group(options);
     command.add_flag("--write", flags.write, Tr("write the data into the EEPROM (bit 6 of byte 1)"))->group(options);
     command.add_flag("--json", flags.json, Tr("one JSON object a line"))->group(options);
+}
+
+void TakeCaseOptions(CaseOptions& options, const CommonFlags& flags, bool json, bool strict) {
+    options.strict = strict;
+    options.erase = flags.erase;
+    options.write = flags.write;
+    options.json = json;
 }
 
 }  // namespace tirvalo::cli

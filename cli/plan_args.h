@@ -14,15 +14,22 @@ namespace tirvalo::cli {
 
 // Input a planning command cannot take, with the core's report of it:
 // exit code 2 for a usage error, 1 for the others (a number text that is
-// no number, an overflow), as for a single case.
+// no number, an overflow), as for a single case. Input read from a file has
+// `where` ("FILE:LINE: ") before its message on standard error, and its
+// line in the JSON object's "line".
 class InputError : public std::exception {
 public:
-    explicit InputError(ErrorReport report) : report_(std::move(report)) {}
+    explicit InputError(ErrorReport report, std::string where = "", long long line = 0)
+        : report_(std::move(report)), where_(std::move(where)), line_(line) {}
     const ErrorReport& Report() const { return report_; }
+    const std::string& Where() const { return where_; }
+    long long Line() const { return line_; }
     const char* what() const noexcept override { return report_.Message.c_str(); }
 
 private:
     ErrorReport report_;
+    std::string where_;
+    long long line_;
 };
 
 struct Given {
@@ -56,5 +63,11 @@ struct CommonFlags {
     bool erase = false, write = false, json = false;
 };
 void AddCommonFlags(CLI::App& command, CommonFlags& flags);
+
+// What a command that starts from one case takes from its flags once parsed.
+struct CaseOptions {
+    bool erase = false, write = false, json = false, strict = false;
+};
+void TakeCaseOptions(CaseOptions& options, const CommonFlags& flags, bool json, bool strict);
 
 }  // namespace tirvalo::cli

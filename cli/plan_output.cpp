@@ -76,30 +76,4 @@ std::string Inputs::Line(bool russian) const {
 
 void WriteInputs(JsonWriter& w, const Inputs& inputs) { w.Members(inputs.JsonMembers()); }
 
-std::string TimeWithUnit(double seconds, const NumberStyle& style) {
-    const tirvalo::TimeText t = FormatAutoRangedTime(seconds, style);
-    return t.number + " " + t.unit;
-}
-
-std::string FrequencyWithUnit(double hertz, const NumberStyle& style) {
-    const tirvalo::FrequencyText f = FormatAutoRangedFrequency(hertz, style);
-    return f.number + " " + f.unit;
-}
-
-std::string RoughTimeWithUnit(double seconds, const NumberStyle& style) {
-    if (seconds == 0) return "0";
-    const tirvalo::TimeText t = FormatRoughTime(seconds, style);
-    return t.number + " " + t.unit;
-}
-
-std::string PrescalerText(int prescaler) { return "1:" + std::to_string(prescaler); }
-
-std::string OneLine(const std::string& message) {
-    std::string line = message;
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    for (char& c : line)
-        if (c == '\n') c = ' ';
-    return line;
-}
-
 }  // namespace tirvalo::cli

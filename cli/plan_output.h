@@ -9,6 +9,7 @@
 #include "error_report.h"
 #include "evaluation.h"
 #include "number_text.h"
+#include "unit_texts.h"
 #include "writers.h"
 
 namespace tirvalo::cli {
@@ -55,13 +56,11 @@ private:
 // Appends the input and version members to a row (after its last member).
 void WriteInputs(JsonWriter& w, const Inputs& inputs);
 
-// Texts for a person in the style given.
-std::string TimeWithUnit(double seconds, const NumberStyle& style);
-std::string FrequencyWithUnit(double hertz, const NumberStyle& style);
-// "0" for zero: a deviation of nothing has no unit.
-std::string RoughTimeWithUnit(double seconds, const NumberStyle& style);
-std::string PrescalerText(int prescaler);  // "1:4"
-// A multi-line message on one line, its line breaks turned into blanks.
-std::string OneLine(const std::string& message);
+// Texts for a person, as every front-end writes them.
+using output::FrequencyWithUnit;
+using output::OneLine;
+using output::PrescalerText;
+using output::RoughTimeWithUnit;
+using output::TimeWithUnit;
 
 }  // namespace tirvalo::cli

@@ -1,6 +1,5 @@
 #include "sweep_command.h"
 
-#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "subcommand.h"
 #include "sweep.h"
 #include "sweep_rows.h"
+#include "sweep_text.h"
 
 namespace tirvalo::cli {
 namespace {
@@ -75,49 +75,6 @@ void JsonRow(std::string& out, const SweepRow& row, const Inputs& inputs) {
     out += '\n';
 }
 
-// The widest number text with its unit: 15 digits, sign, separator, unit.
-constexpr int kValueWidth = 21;
-
-TextTable TableOf(std::string& out) {
-    return TextTable(out, {{"№", 6, true},
-                           {"Задано", kValueWidth, true},
-                           {"Предделитель", 5, false},
-                           {"Байты", 8, false},
-                           {"Расчёт", 8, false},
-                           {"Период", kValueWidth, true},
-                           {"Длительность", kValueWidth, true},
-                           {"Откл. периода", 12, true},
-                           {"Откл. длительности", 12, true},
-                           {"Отметки", 0, false}});
-}
-
-void TextRow(TextTable& t, const SweepRow& row, int& lastPrescaler, const NumberStyle& style) {
-    t.Cell(std::to_string(row.Index));
-    t.Cell(WantedTextIn(row.WantedText, style));
-    if (const CaseResult* r = row.Case.Result()) {
-        const BytesOutcome& c = r->Nearest;
-        t.Cell(PrescalerText(c.Settings.Prescaler));
-        t.Cell(BytesAsHex(c.Bytes));
-        t.Cell(r->NearestSame ? "" : BytesAsHex(r->Calculated.Bytes));
-        t.Cell(TimeWithUnit(c.Achieved.Period, style));
-        t.Cell(TimeWithUnit(c.Achieved.Duration, style));
-        t.Cell(RoughTimeWithUnit(c.Shown.Period.Value, style));
-        t.Cell(RoughTimeWithUnit(c.Shown.Duration.Value, style));
-        std::string marks;
-        if (row.PrescalerChange)
-            marks = "смена предделителя " + PrescalerText(lastPrescaler) + " → " + PrescalerText(c.Settings.Prescaler);
-        if (row.SameBytes) marks += std::string(marks.empty() ? "" : ", ") + "те же байты";
-        const std::string warnings = output::WarningMarks(r->Nearest.Warnings);
-        if (!warnings.empty()) marks += (marks.empty() ? "" : ", ") + warnings;
-        t.Cell(marks);
-        lastPrescaler = c.Settings.Prescaler;
-    } else {
-        t.Cell("—");
-        t.Cell(OneLine(row.Case.Error()->Message));
-    }
-    t.EndRow();
-}
-
 }  // namespace
 
 int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style) {
@@ -129,7 +86,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
     RowSink sink(out);
     std::string& buffer = sink.Buffer();
     CsvWriter csv(buffer, args.csvStyle);
-    TextTable table = TableOf(buffer);
+    TextTable table = output::SweepTable(buffer);
     if (args.format == Format::Csv) {
         if (args.stamp) csv.Comment(plan.inputs.Line());
         output::SweepCsvHeader(csv);
@@ -148,7 +105,7 @@ int RunSweep(const SweepArgs& args, std::ostream& out, const NumberStyle& style)
         switch (args.format) {
             case Format::Json: JsonRow(buffer, row, plan.inputs); break;
             case Format::Csv: output::SweepCsvRow(csv, row); break;
-            case Format::Text: TextRow(table, row, lastPrescaler, style); break;
+            case Format::Text: output::WriteSweepTextRow(table, row, lastPrescaler, style); break;
         }
         if (!sink.RowDone()) break;
     }
@@ -187,14 +144,10 @@ Subcommand AddSweepCommand(CLI::App& program) {
     AddCsvFlags(*c, *csv);
     c->add_option("clock", args->clock, Tr("CLOCK"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->format = FormatOf(*csv, json);
-                args->erase = flags->erase;
-                args->write = flags->write;
-                const NumberStyle style = LocaleNumberStyle();
-                args->csvStyle = CsvStyleOf(*csv, style);
-                args->stamp = csv->stamp;
-                return RunGuarded(json, [&] { return RunSweep(*args, std::cout, style); });
+                return RunGuarded(json, [&] {
+                    const NumberStyle style = TakeTableOptions(*args, *flags, *csv, json, strict);
+                    return RunSweep(*args, std::cout, style);
+                });
             }};
 }
 

@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "plan_output.h"
+#include "csv_flags.h"
 
 namespace tirvalo::cli {
 
-struct SweepArgs {
+struct SweepArgs : TableOptions {
     std::vector<std::string> clock;              // words of one quantity
     std::vector<std::string> period, frequency;  // FROM TO STEP
     std::string duration, duty;
-    bool erase = false, write = false;
-    Format format = Format::Text;
-    CsvStyle csvStyle;
-    bool stamp = false;  // the CSV's comment line with the inputs
-    bool strict = false;
 };
 
 // Writes every row; 0 when every row has bytes, 1 when some row is refused

@@ -10,14 +10,14 @@
 #include "row_sink.h"
 #include "subcommand.h"
 #include "tolerance.h"
+#include "tolerance_text.h"
 
 namespace tirvalo::cli {
 namespace {
 
-struct ToleranceArgs {
+struct ToleranceArgs : CaseOptions {
     std::vector<std::string> quantities;  // CLOCK PERIOD DURATION
     std::string ppm;
-    bool erase = false, write = false, json = false, strict = false;
 };
 
 void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
@@ -37,17 +37,6 @@ void JsonBound(JsonWriter& w, const char* name, const ToleranceBound& b) {
     w.Number(b.At.Exact.Duration.Value);
     WriteWarningsMember(w, b.At.Warnings);
     w.EndObject();
-}
-
-void TextBound(TextTable& t, const char* name, const ToleranceBound& b, const NumberStyle& style) {
-    t.Cell(name);
-    t.Cell(FrequencyWithUnit(b.Clock, style));
-    t.Cell(TimeWithUnit(b.At.Achieved.Period, style));
-    t.Cell(FrequencyWithUnit(b.At.Achieved.Frequency, style));
-    t.Cell(TimeWithUnit(b.At.Achieved.Duration, style));
-    t.Cell(RoughTimeWithUnit(b.At.Shown.Period.Value, style));
-    t.Cell(RoughTimeWithUnit(b.At.Shown.Duration.Value, style));
-    t.EndRow();
 }
 
 int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
@@ -85,26 +74,7 @@ int Run(const ToleranceArgs& a, std::ostream& out, const NumberStyle& style) {
         buffer += '\n';
     } else {
         buffer += inputs.Line(true) + "\n";
-        buffer += "Байты: " + BytesAsHex(b.Bytes) + ", частота " + FrequencyWithUnit(g.Case.Input.F, style) + " ± " +
-                  FormatNumber(ppm, style) + " ppm\n";
-        if (b.Calculated) buffer += "Расчёт дал бы " + BytesAsHex(b.Calculated->Bytes) + "\n";
-        TextTable t(buffer, {{"Граница", 7, false},
-                             {"Тактовая частота", 21, true},
-                             {"Период", 21, true},
-                             {"Частота", 21, true},
-                             {"Длительность", 21, true},
-                             {"Откл. периода", 12, true},
-                             {"Откл. длительности", 12, true}});
-        t.Header();
-        TextBound(t, "нижняя", b.Low, style);
-        TextBound(t, "верхняя", b.High, style);
-        buffer += "Период: от " + TimeWithUnit(b.High.At.Achieved.Period, style) + " до " +
-                  TimeWithUnit(b.Low.At.Achieved.Period, style) + "\n";
-        buffer += "Длительность: от " + TimeWithUnit(b.High.At.Achieved.Duration, style) + " до " +
-                  TimeWithUnit(b.Low.At.Achieved.Duration, style) + "\n";
-        for (const auto& [name, bound] : {std::pair{"нижней", &b.Low}, std::pair{"верхней", &b.High}})
-            for (Warning w : bound->At.Warnings)
-                buffer += std::string("Внимание на ") + name + " границе: " + WarningMessage(w) + "\n";
+        buffer += output::ToleranceText(b, g.Case.Input.F, ppm, style);
     }
     // A failed write is reported by main.
     const bool warned = !b.Low.At.Warnings.empty() || !b.High.At.Warnings.empty();
@@ -127,10 +97,7 @@ Subcommand AddToleranceCommand(CLI::App& program) {
         ->required();
     c->add_option("quantities", args->quantities, Tr("CLOCK PERIOD DURATION"))->type_name(Tr("QUANTITY"))->required();
     return {c, [=](bool json, bool strict) {
-                args->strict = strict;
-                args->erase = flags->erase;
-                args->write = flags->write;
-                args->json = json;
+                TakeCaseOptions(*args, *flags, json, strict);
                 return RunGuarded(json, [&] { return Run(*args, std::cout, LocaleNumberStyle()); });
             }};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exponent_text.h"
+
 namespace tirvalo {
 namespace {
 
@@ -75,14 +77,9 @@ std::optional<DecimalNumber> ReadDecimal(std::string_view text) {
         for (; i < end && IsDigit(text[i]); ++i) digits.push_back(text[i]), ++fraction;
     }
     if (!consumed) return std::nullopt;
-    int exponent = 0;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        while (i < end && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
+    const ExponentPart e = ExponentAt(text, i);
+    const int exponent = e.Exponent;
+    i = e.End;
     while (i < end && text[i] == ' ') ++i;
     if (i != end) return std::nullopt;
     return Normalized(negative, digits, exponent - fraction);

@@ -10,8 +10,8 @@
 // Reading (ReadDecimal) follows ParseNumber's grammar with the separator
 // chosen as a quantity text chooses it ("," where its first "," comes
 // before its first "." or there is no ".", else "."): blanks around, a
-// sign, digits with at most one separator, an exponent "E"/"e" with a sign
-// and up to three digits (no digits: 0); anything else is no number.
+// sign, digits with at most one separator, an exponent as ExponentAt reads
+// it (exponent_text.h); anything else is no number.
 // SignificantDigits counts from the first non-zero digit to the last.
 //     "0,0250"  -> +25e-3, 2 significant digits     "-1.5E2" -> -15e1
 //     "1e-3"    -> +1e-3                             "000"    -> 0

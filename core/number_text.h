@@ -21,8 +21,8 @@
 //     -0.0                 -> "0"
 //
 // ParseNumber: blanks around the text are allowed; a sign, digits with at
-// most one separator, an exponent "E" or "e" with an optional sign and
-// digits (an exponent without digits counts as 0). Computed in extended
+// most one separator, an exponent as ExponentAt reads it (exponent_text.h;
+// one without digits counts as 0). Computed in extended
 // precision, rounded to double once.
 //     " 12,5 "   -> 12.5        "+7"     -> 7        "-3,25E+2" -> -325
 //     "1E"       -> 1           ","      -> 0        ",5"       -> 0.5

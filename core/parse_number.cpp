@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "errors.h"
+#include "exponent_text.h"
 #include "number_text.h"
 #include "pow10.h"
 
@@ -71,15 +72,9 @@ double ParseNumber(const std::string& text, const NumberStyle& style) {
     }
     if (!consumed) throw ConvertError(text);
 
-    int exponent = 0;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        // A digit is taken only while the exponent is below 500.
-        while (i < end && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
+    const ExponentPart e = ExponentAt(text, i);
+    const int exponent = e.Exponent;
+    i = e.End;
     while (i < end && text[i] == ' ') ++i;
     if (i != end) throw ConvertError(text);
 

@@ -9,27 +9,6 @@
 namespace tirvalo::output {
 namespace {
 
-void Achieved(JsonWriter& w, const AchievedTiming& a, const Deviation& period, const Deviation& duration) {
-    w.Key("achieved");
-    w.BeginObject();
-    w.NumberMember("duration", a.Duration);
-    w.NumberMember("duration_deviation", duration.Value);
-    w.OptionalMember("duration_deviation_relative", duration.Relative);
-    w.OptionalMember("duty_ratio", a.DutyRatio);
-    w.NumberMember("frequency", a.Frequency);
-    w.NumberMember("period", a.Period);
-    w.NumberMember("period_deviation", period.Value);
-    w.OptionalMember("period_deviation_relative", period.Relative);
-    w.EndObject();
-}
-
-void Bytes(JsonWriter& w, const ControllerBytes& bytes) {
-    w.Key("bytes");
-    w.BeginArray();
-    for (std::uint8_t b : bytes) w.Integer(b);
-    w.EndArray();
-}
-
 void TimePair(JsonWriter& w, const char* name, double seconds, const NumberStyle& style) {
     const TimeText t = FormatAutoRangedTime(seconds, style);
     w.Key(name);
@@ -66,8 +45,8 @@ void WriteCaseJson(JsonWriter& w, const CaseInput&, const CaseResult& r, const C
     const TimerSettings& s = c.Settings;
     const NumberStyle point(".");
     w.BeginObject();
-    Achieved(w, c.Achieved, c.Exact.Period, c.Exact.Duration);
-    Bytes(w, c.Bytes);
+    WriteAchievedMember(w, c);
+    WriteBytesMember(w, c.Bytes);
     w.NumberMember("duration_step", s.DurationStep);
     w.Members(x.input);
     Line(w, x.line);
@@ -75,10 +54,10 @@ void WriteCaseJson(JsonWriter& w, const CaseInput&, const CaseResult& r, const C
     if (x.nearest) {
         w.Key("nearest");
         w.BeginObject();
-        Bytes(w, r.Nearest.Bytes);
+        WriteBytesMember(w, r.Nearest.Bytes);
         w.Key("same");
         w.Bool(r.NearestSame);
-        Achieved(w, r.Nearest.Achieved, r.Nearest.Exact.Period, r.Nearest.Exact.Duration);
+        WriteAchievedMember(w, r.Nearest);
         w.EndObject();
     }
     w.Key("prescaler");
@@ -127,10 +106,10 @@ std::string Spaced(const std::string& text) {
 
 }  // namespace
 
-std::string FailureJson(std::string_view kind, std::string_view message) {
+std::string FailureJson(std::string_view kind, std::string_view message, long long line) {
     std::string out;
     JsonWriter w(out);
-    WriteFailureJson(w, kind, message);
+    WriteFailureJson(w, kind, message, line);
     out += '\n';
     return out;
 }

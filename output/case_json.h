@@ -30,7 +30,7 @@ void WriteCaseJson(JsonWriter& w, const CaseInput& in, const CaseResult& r, cons
 void WriteFailureJson(JsonWriter& w, std::string_view kind, std::string_view message, long long line = 0);
 
 // The same as one line, "\n" included: what a failed case prints.
-std::string FailureJson(std::string_view kind, std::string_view message);
+std::string FailureJson(std::string_view kind, std::string_view message, long long line = 0);
 
 // "warnings":[{"kind":...,"message":...},...]
 void WriteWarningsMember(JsonWriter& w, const std::vector<Warning>& warnings);

@@ -46,6 +46,11 @@ void TextTable::Cell(std::string_view text) {
     ++next_;
 }
 
+void TextTable::Row(const std::vector<std::string>& cells) {
+    for (const std::string& cell : cells) Cell(cell);
+    EndRow();
+}
+
 void TextTable::EndRow() {
     // A left column's fill and an empty last cell leave no blanks behind.
     while (!out_.empty() && out_.back() == ' ') out_.pop_back();

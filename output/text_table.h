@@ -23,6 +23,8 @@ public:
     void Header();
     void Cell(std::string_view text);
     void EndRow();
+    // The cells in order and the row's end.
+    void Row(const std::vector<std::string>& cells);
 
 private:
     std::string& out_;

@@ -255,15 +255,14 @@ std::vector<nlohmann::json> Rows(const std::string& out) {
     return rows;
 }
 
-// Bytes that are no UTF-8, a NUL, a CP1251 file: every line still gets its
-// row, the bad bytes quoted escaped, and the run ends with exit code 1.
+// Bytes that are no UTF-8, a CP1251 file: every line still gets its row,
+// the bad bytes quoted escaped, and the run ends with exit code 1.
 TEST(TirvaloCli, BatchLinesOfAnyBytes) {
     const std::string input = std::string(
                                   "\xEF\xBB\xBF"
                                   "4МГц; 1000мкс; 250мкс\n") +  // a byte-order mark
                               "4МГц; 1мс; 1\xFF\xFEмс\n" +
-                              std::string("4МГц; 1мс; 1\0мс\n", sizeof "4МГц; 1мс; 1\0мс\n" - 1) +
-                              "4\xCC\xc3\xf6; 1\xec\xf1; 1\xec\xf1\n" +  // CP1251
+                              "4МГц; 1мс; 1\x01мс\n" + "4\xCC\xc3\xf6; 1\xec\xf1; 1\xec\xf1\n" +  // CP1251
                               "1МГц; 500мкс; 13мкс; write\n";
     const Outcome r = Invoke("--batch -", input);
     EXPECT_EQ(r.code, 1);
@@ -271,12 +270,12 @@ TEST(TirvaloCli, BatchLinesOfAnyBytes) {
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
     EXPECT_EQ(rows[1]["error"]["message"].get<std::string>().rfind("'1\\xFF\\xFEмс': unknown unit", 0), 0u) << rows[1];
-    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x00мс': unknown unit", 0), 0u) << rows[2];
+    EXPECT_EQ(rows[2]["error"]["message"].get<std::string>().rfind("'1\\x01мс': unknown unit", 0), 0u) << rows[2];
     EXPECT_EQ(rows[3]["error"]["message"].get<std::string>().rfind("'4\\xCC\\xC3\\xF6': unknown unit", 0), 0u)
         << rows[3];
     EXPECT_EQ(rows[4]["bytes"], nlohmann::json::parse("[80, 124, 3]"));
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]["line"], i + 1);
-    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x00мс': unknown unit '\\x00мс'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tirvalo-cli: -:3: '1\\x01мс': unknown unit '\\x01мс'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("tirvalo-cli: -:4: '4\\xCC\\xC3\\xF6'"), std::string::npos) << r.err;
 }
 
@@ -462,35 +461,49 @@ TEST(TirvaloCli, SameBytesAsTheCore) {
 }
 
 // The same three texts give the same kind and the same message whichever
-// mode or subcommand reads them: the single case, a batch line, tolerance
-// and calibrate.
+// mode or subcommand reads them: the single case, a batch line, tolerance,
+// calibrate and crystals (the clock as its list's one line).
 TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
+    // Where crystals has the fault: in its words, in its list's line (before
+    // the message "-:1: "), or as a refused clock of its ranking.
+    enum Crystals { Words, ListLine, Refused };
     const struct {
         const char *clock, *period, *duration, *kind;
+        Crystals crystals;
     } cases[] = {
-        {"1,,5МГц", "1мс", "1zz", "UnknownUnit"},       {"4", "1000мкс", "250мкс", "MissingUnit"},
-        {"4МГц", "1000мкс", "250", "MissingUnit"},      {"4мс", "1мс", "1мс", "WrongUnitKind"},
-        {"4МГц", "1мс", "1кГц", "WrongUnitKind"},       {"1,,5МГц", "1мс", "1мс", "ConvertError"},
-        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError"}, {"4МГц", "1мс", "x мкс", "ConvertError"},
-        {"4МГц", "1e400мкс", "1мкс", "OverflowError"},  {"0МГц", "1e400мкс", "1мкс", "ZeroClock"},
-        {"МГц", "1мс", "1мкс", "EmptyClock"},           {"4МГц", "-1мс", "1мкс", "NegativeValue"},
-        {"16384Гц", "1с", "0,5с", "PeriodTooLong"},     {"4МГц", "1мс", "2мс", "DurationTooLong"},
+        {"1,,5МГц", "1мс", "1zz", "UnknownUnit", Words},       {"4", "1000мкс", "250мкс", "MissingUnit", ListLine},
+        {"4МГц", "1000мкс", "250", "MissingUnit", Words},      {"4мс", "1мс", "1мс", "WrongUnitKind", ListLine},
+        {"4МГц", "1мс", "1кГц", "WrongUnitKind", Words},       {"1,,5МГц", "1мс", "1мс", "ConvertError", ListLine},
+        {"4МГц", "1,000.5мкс", "1мкс", "ConvertError", Words}, {"4МГц", "1мс", "x мкс", "ConvertError", Words},
+        {"4МГц", "1e400мкс", "1мкс", "OverflowError", Words},  {"1e400МГц", "1мс", "1мкс", "OverflowError", ListLine},
+        {"0МГц", "1e400мкс", "1мкс", "ZeroClock", Words},      {"МГц", "1мс", "1мкс", "EmptyClock", ListLine},
+        {"4МГц", "-1мс", "1мкс", "NegativeValue", Refused},    {"16384Гц", "1с", "0,5с", "PeriodTooLong", Refused},
+        {"4МГц", "1мс", "2мс", "DurationTooLong", Refused},
     };
     for (const auto& c : cases) {
         const std::string texts = std::string("'") + c.clock + "' '" + c.period + "' '" + c.duration + "'";
         SCOPED_TRACE(texts);
         const std::string line = std::string(c.clock) + "; " + c.period + "; " + c.duration + "\n";
+        const bool crystalsToo =
+            // crystals reads its period and duration before any clock of its
+            // list, the same for every clock: their faults are its own, even
+            // where the single case finds its zero clock first.
+            std::string(c.clock) != "0МГц";
         const struct {
             std::string args, input, where;  // where: what stands before the message on standard error
+            bool crystals;
         } modes[] = {
-            {"--json " + texts, "", ""},
-            {"--batch -", line, "-:1: "},
-            {"--json tolerance --ppm 1 " + texts, "", ""},
-            {"--json calibrate --measured 1000мкс " + texts, "", ""},
+            {"--json " + texts, "", "", false},
+            {"--batch -", line, "-:1: ", false},
+            {"--json tolerance --ppm 1 " + texts, "", "", false},
+            {"--json calibrate --measured 1000мкс " + texts, "", "", false},
+            {"--json crystals --clocks - '" + std::string(c.period) + "' '" + c.duration + "'",
+             std::string(c.clock) + "\n", c.crystals == ListLine ? "-:1: " : "", true},
         };
         std::string message;
         int code = -1;
         for (const auto& m : modes) {
+            if (m.crystals && !crystalsToo) continue;
             SCOPED_TRACE(m.args);
             const Outcome r = Invoke(m.args, m.input);
             const std::vector<nlohmann::json> rows = Rows(r.out);
@@ -499,11 +512,20 @@ TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
             const std::string got = rows[0]["error"]["message"];
             if (message.empty()) message = got;
             EXPECT_EQ(got, message);
-            // The first line of the message, after the program's name.
+            // The first line of the message, after the program's name; a
+            // refused clock is a row of the ranking, which has none left.
             const std::string first = message.substr(0, message.find('\n'));
-            EXPECT_EQ(r.err.rfind("tirvalo-cli: " + m.where + first + "\n", 0), 0u) << r.err;
+            if (m.crystals && c.crystals == Refused) {
+                EXPECT_EQ(rows[0]["clock"].is_number(), true) << rows[0];
+                EXPECT_EQ(r.err, "tirvalo-cli: every clock of the list is refused\n");
+            } else {
+                EXPECT_EQ(r.err.rfind("tirvalo-cli: " + m.where + first + "\n", 0), 0u) << r.err;
+            }
+            if (m.crystals && c.crystals == ListLine) {
+                EXPECT_EQ(rows[0]["line"], 1);
+            }
             // A batch goes on after a bad line: exit 1 whatever the line's kind.
-            if (m.where.empty()) {
+            if (m.args != "--batch -") {
                 if (code < 0) code = r.code;
                 EXPECT_EQ(r.code, code);
             }
@@ -512,7 +534,7 @@ TEST(TirvaloCli, OneKindAndMessageInEveryMode) {
 }
 
 // A line longer than 64 KiB is an error of its own, the lines after it go
-// on, and the message quotes only its start, with its length.
+// on, and the message quotes only its start.
 TEST(TirvaloCli, OverlongLines) {
     const std::string longLine = "4МГц; 1000мкс; " + std::string(100000, '7') + "мкс";
     const Outcome batch = Invoke("--batch -", longLine + "\n4МГц; 1000мкс; 250мкс\n" + std::string(65536, ' ') + "\n");
@@ -522,15 +544,102 @@ TEST(TirvaloCli, OverlongLines) {
     EXPECT_EQ(rows[0]["error"]["kind"], "LineTooLong");
     EXPECT_EQ(rows[0]["line"], 1);
     EXPECT_EQ(rows[1]["bytes"], nlohmann::json::parse("[36, 249, 62]"));
-    EXPECT_EQ(batch.err.rfind("tirvalo-cli: -:1: the line is " + std::to_string(longLine.size()) +
-                                  " bytes long, more than 65536: '4МГц; 1000мкс; 777",
-                              0),
-              0u)
+    EXPECT_EQ(batch.err.rfind("tirvalo-cli: -:1: the line is more than 65536 bytes long: '4МГц; 1000мкс; 777", 0), 0u)
         << batch.err.substr(0, 200);
     EXPECT_LT(batch.err.size(), 300u);
-    // A list line that never ends is refused at once.
-    const Outcome list = Invoke("crystals --clocks /dev/zero 1000мкс 250мкс");
+    // A list's overlong line ends the list at once.
+    const Outcome list = Invoke("crystals --clocks - 1000мкс 250мкс", "4МГц\n" + std::string(70000, '8') + "\n");
     EXPECT_EQ(list.code, 2);
-    EXPECT_EQ(list.err.rfind("tirvalo-cli: /dev/zero:1: the line is more than 65536 bytes long: '\\x00", 0), 0u);
+    EXPECT_EQ(list.err.rfind("tirvalo-cli: -:2: the line is more than 65536 bytes long: '888", 0), 0u) << list.err;
     EXPECT_LT(list.err.size(), 600u);
+}
+
+namespace {
+
+// The program with its standard input from the shell command `feed`, under
+// a time limit: input that never ends must not hang the test (exit code
+// 124 when the limit is reached).
+Outcome Guarded(const std::string& feed, const std::string& args, int seconds = 10, const std::string& locale = "C") {
+    const char* under = std::getenv("TIRVALO_CLI_UNDER_TEST");
+    const std::string stem = ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_guarded";
+    const std::string out = stem + "_out", err = stem + "_err";
+    const std::string command = "export LOCPATH='" TIRVALO_TEST_LOCALES "' LANGUAGE= LC_ALL=" + locale + "; " + feed +
+                                " | timeout " + std::to_string(seconds) + " '" + (under ? under : TIRVALO_CLI) + "' " +
+                                args + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    Outcome result{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    for (const std::string& file : {out, err}) std::remove(file.c_str());
+    return result;
+}
+
+}  // namespace
+
+// Input with a NUL byte is no text: the run stops at the line that holds
+// it, after the rows before it, with exit code 1, as for a read error; a
+// source that never ends (/dev/zero) ends the run at once.
+TEST(TirvaloCli, InputThatIsNoText) {
+    const struct {
+        std::string feed;  // a shell command for standard input
+        std::string args;
+        std::string out;  // its beginning; "" for none
+        std::string err;  // all of it
+        int code;
+        const char* locale;
+    } cases[] = {
+        {"true", "--batch /dev/zero", "", "tirvalo-cli: /dev/zero:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"true", "--batch /dev/zero", "", "tirvalo-cli: /dev/zero:1: нулевой байт: это не текст\n", 1, "ru_RU.UTF-8"},
+        {"cat /dev/zero", "--batch -", "", "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"head -c 100 /dev/zero", "--batch -", "", "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"head -c 70000 /dev/zero", "--batch -", "", "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+        // The rows before the NUL byte's line are written, none after it.
+        {"printf '4МГц; 1000мкс; 250мкс\\n\\n4МГц; 1мс; 1\\000мс\\n4МГц; 1000мкс; 250мкс\\n'", "--batch -",
+         "{\"achieved\":", "tirvalo-cli: -:3: a NUL byte: the input is not text\n", 1, "C"},
+        {"printf '4МГц; 1000мкс; 250мкс\\n\\000'", "--json --batch -",
+         "{\"achieved\":", "tirvalo-cli: -:2: a NUL byte: the input is not text\n", 1, "C"},
+        // Past the 64 KiB: the overlong line is reported, then the NUL byte.
+        {"{ head -c 70000 /dev/zero | tr '\\000' 7; cat /dev/zero; }", "--batch -",
+         "{\"error\":{\"kind\":\"LineTooLong\"",
+         "tirvalo-cli: -:1: the line is more than 65536 bytes long: '" + std::string(80, '7') +
+             "…'\ntirvalo-cli: -:1: a NUL byte: the input is not text\n",
+         1, "C"},
+        {"true", "crystals --clocks /dev/zero 1000мкс 250мкс", "",
+         "tirvalo-cli: /dev/zero:1: a NUL byte: the input is not text\n", 1, "C"},
+        {"printf '4МГц\\n8\\000МГц\\n'", "crystals --clocks - 1000мкс 250мкс", "",
+         "tirvalo-cli: -:2: a NUL byte: the input is not text\n", 1, "C"},
+        {"head -c 100 /dev/zero", "crystals --clocks - 1000мкс 250мкс", "",
+         "tirvalo-cli: -:1: a NUL byte: the input is not text\n", 1, "C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.feed + " | " + c.args + " under " + c.locale);
+        const Outcome r = Guarded(c.feed, c.args, 10, c.locale);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
+        if (c.out.empty()) {
+            EXPECT_EQ(r.out, "");
+        }
+        // Only the rows before the line that ended the run (under --json
+        // the failure follows them as an object of its own).
+        if (c.args.find("--batch -") != std::string::npos && !c.out.empty()) {
+            const std::vector<nlohmann::json> rows = Rows(r.out);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows[0]["line"], 1);
+            const bool json = c.args.find("--json") != std::string::npos;
+            ASSERT_EQ(rows.size(), json ? 2u : 1u) << r.out;
+            if (json) {
+                EXPECT_EQ(rows[1]["error"]["kind"], "Error");
+            }
+        }
+    }
+}
+
+// An overlong line is reported as soon as its 64 KiB are passed, not when
+// it ends: here it never does, and the run is stopped by the time limit.
+TEST(TirvaloCli, OverlongLineReportedAtOnce) {
+    const Outcome r = Guarded("yes 7 | tr -d '\\n'", "--batch -", 3);
+    EXPECT_EQ(r.code, 124);
+    EXPECT_EQ(r.err, "tirvalo-cli: -:1: the line is more than 65536 bytes long: '" + std::string(80, '7') + "…'\n");
+    const std::vector<nlohmann::json> rows = Rows(r.out);
+    ASSERT_EQ(rows.size(), 1u) << r.out;
+    EXPECT_EQ(rows[0]["error"]["kind"], "LineTooLong");
 }

@@ -15,6 +15,7 @@
 #include "csv_writer.h"
 #include "json_writer.h"
 #include "plan_writers.h"
+#include "sweep_text.h"
 #include "text_table.h"
 
 using tirvalo::output::AppendJsonNumber;
@@ -352,4 +353,56 @@ TEST(TextTable, PaddedByCodePointsNotBytes) {
               "   7    250 мкc  смена предделителя 1:1 → 1:4\n"
               "   8         µs\n");
     EXPECT_EQ(tirvalo::output::TextWidth("→ µ"), 3);
+}
+
+// The cells a front-end shows in its own table are the text table's: a
+// row with bytes fills every column, a refused one has its message after
+// "—", and the prescaler mark names the prescaler of the last row with
+// bytes before it.
+TEST(TextTable, SweepRowCellsAreTheTablesRow) {
+    using namespace tirvalo;
+    const NumberStyle comma(",");
+    const struct {
+        const char *start, *stop, *step;
+        std::vector<std::string> marks;  // the last cell of each row; "" for a refused row
+        std::vector<int> lastPrescaler;  // what the row's mark is written with
+    } sweeps[] = {
+        {"1000мкс", "1100мкс", "50мкс", {"", "смена предделителя 1:4 → 1:16", ""}, {0, 4, 16}},
+        {"1000мкс", "35500мкс", "34500мкс", {"", ""}, {0, 4}},
+    };
+    for (const auto& s : sweeps) {
+        SCOPED_TRACE(s.start);
+        SweepTexts texts;
+        texts.Clock = "4МГц";
+        texts.Start = s.start;
+        texts.Stop = s.stop;
+        texts.Step = s.step;
+        texts.Duration = "10мкс";
+        const auto made = Sweep::FromTexts(texts);
+        ASSERT_TRUE(std::holds_alternative<Sweep>(made));
+        std::string table, rows;
+        output::TextTable t = output::SweepTable(table);
+        output::TextTable alone(rows, output::SweepColumns());
+        SweepCursor cursor(std::get<Sweep>(made), 0);
+        SweepRow row;
+        int lastPrescaler = 0;
+        for (std::size_t k = 0; cursor.Next(row); ++k) {
+            ASSERT_LT(k, s.marks.size());
+            EXPECT_EQ(lastPrescaler, s.lastPrescaler[k]);
+            const std::vector<std::string> cells = output::SweepRowCells(row, lastPrescaler, comma);
+            if (row.Case.Result()) {
+                EXPECT_EQ(cells.size(), output::SweepColumns().size());
+                EXPECT_EQ(cells.back(), s.marks[k]);
+            } else {
+                ASSERT_EQ(cells.size(), 4u);
+                EXPECT_EQ(cells[2], "—");
+                EXPECT_EQ(cells[3].find('\n'), std::string::npos);
+                EXPECT_EQ(cells[3].rfind("Период больше", 0), 0u) << cells[3];
+            }
+            EXPECT_EQ(cells[0], std::to_string(k));
+            alone.Row(cells);
+            output::WriteSweepTextRow(t, row, lastPrescaler, comma);
+        }
+        EXPECT_EQ(table, rows);
+    }
 }

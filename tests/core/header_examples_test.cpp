@@ -4,6 +4,7 @@
 
 #include "controller_format.h"
 #include "errors.h"
+#include "exponent_text.h"
 #include "separator_fixture.h"
 #include "timer_settings.h"
 #include "units.h"
@@ -59,6 +60,22 @@ TEST_F(HeaderExamples, NumberText) {
     for (const auto& t : times) {
         EXPECT_EQ(FormatAutoRangedTime(t.seconds).number, t.number);
         EXPECT_EQ(FormatAutoRangedTime(t.seconds).unit, t.unit);
+    }
+}
+
+TEST(HeaderExamplesOfExponents, ExponentText) {
+    const struct {
+        const char* text;
+        std::size_t from;
+        int exponent;
+        std::size_t end;
+    } cases[] = {
+        {"-3,25E+2", 5, 2, 8}, {"2,5", 3, 0, 3}, {"1e-400", 1, -400, 6}, {"1E", 1, 0, 2}, {"1e5000", 1, 500, 5},
+    };
+    for (const auto& c : cases) {
+        const ExponentPart e = ExponentAt(c.text, c.from);
+        EXPECT_EQ(e.Exponent, c.exponent) << c.text;
+        EXPECT_EQ(e.End, c.end) << c.text;
     }
 }
 
