@@ -14,6 +14,7 @@
 #include "decode_bytes.h"
 #include "error_report.h"
 #include "export_texts.h"
+#include "nearest_text.h"
 #include "number_text.h"
 #include "quantity_text.h"
 
@@ -56,16 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_case_text(const char* clock, const char* per
     const CaseResult* r = e.Result();
     if (!r) return Give("");
     const NumberStyle comma(",");
-    std::string text = output::TextReport(e.Input, *r, comma);
-    const auto time = [&](double seconds) {
-        const TimeText t = FormatAutoRangedTime(seconds, comma);
-        return t.number + " " + t.unit;
-    };
-    text += "Ближайшие байты: " + BytesAsHex(r->Nearest.Bytes) +
-            (r->NearestSame ? " (те же)" : " (рассчитаны " + BytesAsHex(r->Calculated.Bytes) + ")") + "\n";
-    text += "Ближайший период: " + time(r->Nearest.Achieved.Period) + "\n";
-    text += "Ближайшая длительность: " + time(r->Nearest.Achieved.Duration) + "\n";
-    return Give(text);
+    return Give(output::TextReport(e.Input, *r, comma) + output::NearestText(*r, comma));
 }
 
 // The bytes to copy, one form a line: hex, a C initializer with the case in
@@ -76,15 +68,10 @@ EMSCRIPTEN_KEEPALIVE const char* tv_copy_texts(const char* clock, const char* pe
     const Evaluation e = EvaluateTexts(texts);
     const CaseResult* r = e.Result();
     if (!r) return Give("");
-    const auto spaced = [](const std::string& text) {
-        const QuantityParts parts = SplitQuantity(text);
-        return parts.NumberText + (parts.UnitText.empty() ? "" : " " + parts.UnitText);
-    };
-    std::string comment = spaced(texts.Clock) + ", " + spaced(texts.PeriodOrFrequency) + ", " + spaced(texts.Duration);
-    if (texts.Erase) comment += ", erase";
-    if (texts.Write) comment += ", write";
     const ControllerBytes& b = r->Calculated.Bytes;
-    return Give(BytesAsHex(b) + "\n" + BytesAsCInitializer(b) + "  /* " + comment + " */\n" + BytesAsBinary(b));
+    std::string c = output::CInitializerLine(*r, texts);
+    c.pop_back();  // one form a line
+    return Give(BytesAsHex(b) + "\n" + c + "\n" + BytesAsBinary(b));
 }
 
 // Three byte texts (decimal or 0x hex) and an optional clock read back: the
