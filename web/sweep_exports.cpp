@@ -95,18 +95,25 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep_rows(double first, int count) {
     if (!current || first < 0) return Give("");
     const NumberStyle comma(",");
     const auto from = static_cast<std::uint64_t>(first);
-    // A prescaler change names the prescaler of the last row before with bytes.
+    // A prescaler change names the prescaler of the last row before with
+    // bytes: looked for before the view only for a change with none in view
+    // before it (a sweep's refused rows may run to a million).
+    const auto prescalerBefore = [](std::uint64_t k) {
+        SweepRow before;
+        for (; k > 0; --k) {
+            SweepCursor cursor(*current, k - 1);
+            if (cursor.Next(before))
+                if (const CaseResult* r = before.Case.Result()) return r->Nearest.Settings.Prescaler;
+        }
+        return 0;
+    };
     int lastPrescaler = 0;
     SweepRow row;
-    for (std::uint64_t k = from; k > 0 && lastPrescaler == 0; --k) {
-        SweepCursor before(*current, k - 1);
-        if (before.Next(row))
-            if (const CaseResult* r = row.Case.Result()) lastPrescaler = r->Nearest.Settings.Prescaler;
-    }
     std::string out;
     SweepCursor cursor(*current, from);
     for (int i = 0; i < count && cursor.Next(row); ++i) {
         const CaseResult* r = row.Case.Result();
+        if (r && row.PrescalerChange && lastPrescaler == 0) lastPrescaler = prescalerBefore(row.Index);
         if (!r) {
             out += "E";
         } else {
