@@ -3,37 +3,22 @@
 // line), and the bytes to load instead.
 #include <emscripten/emscripten.h>
 
-#include <cmath>
 #include <string>
 
-#include "byte_texts.h"
 #include "calibration.h"
+#include "calibration_text.h"
 #include "export_texts.h"
 #include "number_text.h"
 #include "quantity_text.h"
 
 using namespace tirvalo;
 using tirvalo::web::Give;
-using tirvalo::web::Hertz;
-using tirvalo::web::Time;
-
-namespace {
-
-const char* CandidateText(Candidate c) {
-    switch (c) {
-        case Candidate::Loaded: return "Загруженные байты";
-        case Candidate::Nearest: return "Ближайшие байты";
-        case Candidate::Calculated: return "Рассчитанные байты";
-    }
-    return "";
-}
-
-}  // namespace
 
 extern "C" {
 
-// "name: value" lines, or "!" and the message. what: 0 a measured period,
-// 1 a frequency, 2 a duration; measured: a quantity text ("1002мкс").
+// The command line's report (after its title line), or "!" and the
+// message. what: 0 a measured period, 1 a frequency, 2 a duration;
+// measured: a quantity text ("1002мкс").
 EMSCRIPTEN_KEEPALIVE const char* tv_calibrate(const char* clock, const char* period, const char* duration, int erase,
                                               int write, int what, const char* measured) {
     const Evaluation e = EvaluateTexts({clock, period, duration, erase != 0, write != 0});
@@ -58,27 +43,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_calibrate(const char* clock, const char* per
     }
     const auto result = Calibrate(in);
     if (const ErrorReport* error = std::get_if<ErrorReport>(&result)) return Give("!" + error->Message);
-    const Calibration& c = std::get<Calibration>(result);
-    const NumberStyle comma(",");
-    std::string out = "Загружены байты: " + BytesAsHex(e.Result()->Calculated.Bytes) + "\n";
-    out += "Настоящая тактовая частота: " + Hertz(c.RealClock, comma) + "\n";
-    if (c.ClockError.Relative)
-        out += "Отклонение частоты кварца: " + FormatRough(*c.ClockError.Relative * Extended(100), comma) + " %\n";
-    if (const ErrorReport* refusal = c.Corrected.Error()) out += "Расчёт при ней: " + refusal->Message + "\n";
-    const Candidate all[] = {Candidate::Loaded, Candidate::Nearest, Candidate::Calculated};
-    for (Candidate k : all) {
-        const CalibrationCandidate* candidate = c.CandidateFor(k);
-        if (!candidate) continue;
-        out += std::string(CandidateText(k)) + ": " + BytesAsHex(candidate->At.Bytes) + ", период " +
-               Time(candidate->At.Achieved.Period, comma) + ", длительность " +
-               Time(candidate->At.Achieved.Duration, comma) + "\n";
-    }
-    if (c.Advice) {
-        out += std::string("Загрузить: ") + CandidateText(*c.Advice) + " " + BytesAsHex(c.Advised()->At.Bytes);
-        if (*c.Advice == Candidate::Loaded) out += std::string(" (") + kLoadedAlreadyNearest + ")";
-        out += "\n";
-    }
-    return Give(out);
+    return Give(output::CalibrationText(std::get<Calibration>(result), e.Result()->Calculated.Bytes, NumberStyle(",")));
 }
 
 }  // extern "C"

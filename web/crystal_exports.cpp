@@ -5,36 +5,26 @@
 #include <cmath>
 #include <string>
 
-#include "byte_texts.h"
+#include <vector>
+
 #include "clock_list.h"
 #include "crystal_search.h"
+#include "crystal_text.h"
 #include "export_texts.h"
 #include "number_text.h"
+#include "text_table.h"
 
 using namespace tirvalo;
 using tirvalo::web::Give;
-using tirvalo::web::Hertz;
-using tirvalo::web::Time;
-
-namespace {
-
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\t') c = ' ';
-    return text;
-}
-
-}  // namespace
 
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* tv_shipped_clocks() { return Give(std::string(ShippedClockListText())); }
 
-// The ranking, one clock a line, cells apart by tabs: place (empty for a
-// refused clock), the clock as listed, the bytes to load (and the
-// calculation's where they differ), their achieved period and duration,
-// score (the larger relative deviation) or the refusal, "exact" or empty.
-// "!" and the message where the list or the case's texts are wrong.
+// The command line's count of exact clocks, then the ranking's table one
+// row a line, cells apart by tabs: the titles, a row for each ranked clock,
+// three cells (—, the clock, the refusal) for each refused one. "!" and
+// the message where the list or the case's texts are wrong.
 EMSCRIPTEN_KEEPALIVE const char* tv_crystals(const char* list, const char* period, const char* duration, int erase,
                                              int write) {
     const std::string text = list;
@@ -51,19 +41,17 @@ EMSCRIPTEN_KEEPALIVE const char* tv_crystals(const char* list, const char* perio
     if (std::isnan(wanted.Input.T) || std::isnan(wanted.Input.D)) return Give("!" + wanted.Error()->Message);
     const CrystalSearch search = SearchCrystals(wanted.Input.T, wanted.Input.D, erase != 0, write != 0, clocks);
     const NumberStyle comma(",");
-    std::string out;
-    int place = 0;
-    for (const RankedClock& r : search.Ranked) {
-        // The bytes to load are the nearest; the calculation's beside them
-        // where they differ.
-        const CaseResult& c = *r.Case.Result();
-        const std::string calculated = c.NearestSame ? "" : " (рассчитаны " + BytesAsHex(c.Calculated.Bytes) + ")";
-        out += std::to_string(++place) + "\t" + r.Clock.Text + "\t" + BytesAsHex(c.Nearest.Bytes) + calculated + "\t" +
-               Time(c.Nearest.Achieved.Period, comma) + "\t" + Time(c.Nearest.Achieved.Duration, comma) + "\t" +
-               FormatRough(Extended(r.Score), comma) + "\t" + (r.Exact ? "точно" : "") + "\n";
-    }
-    for (const RefusedClock& r : search.Refused)
-        out += "\t" + r.Clock.Text + "\t\t\t\t" + OneLine(r.Case.Error()->Message) + "\t\n";
+    std::string out = output::ExactCountLine(search);
+    const auto row = [&out](const std::vector<std::string>& cells) {
+        for (size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+        out += "\n";
+    };
+    std::vector<std::string> titles;
+    for (const output::TextTable::Column& c : output::CrystalColumns()) titles.push_back(c.title);
+    row(titles);
+    int rank = 0;
+    for (const RankedClock& r : search.Ranked) row(output::RankedClockCells(++rank, r, comma));
+    for (const RefusedClock& r : search.Refused) row(output::RefusedClockCells(r, comma));
     return Give(out);
 }
 

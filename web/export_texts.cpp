@@ -11,14 +11,4 @@ const char* Give(std::string text) {
     return given.c_str();
 }
 
-std::string Time(double seconds, const NumberStyle& style) {
-    const TimeText t = FormatAutoRangedTime(seconds, style);
-    return t.number + " " + t.unit;
-}
-
-std::string Hertz(double hertz, const NumberStyle& style) {
-    const FrequencyText f = FormatAutoRangedFrequency(hertz, style);
-    return f.number + " " + f.unit;
-}
-
 }  // namespace tirvalo::web

@@ -12,7 +12,9 @@
 #include "case_text.h"
 #include "conversions.h"
 #include "decode_bytes.h"
+#include "error_report.h"
 #include "export_texts.h"
+#include "nearest_text.h"
 #include "number_text.h"
 #include "quantity_text.h"
 
@@ -55,16 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_case_text(const char* clock, const char* per
     const CaseResult* r = e.Result();
     if (!r) return Give("");
     const NumberStyle comma(",");
-    std::string text = output::TextReport(e.Input, *r, comma);
-    const auto time = [&](double seconds) {
-        const TimeText t = FormatAutoRangedTime(seconds, comma);
-        return t.number + " " + t.unit;
-    };
-    text += "Ближайшие байты: " + BytesAsHex(r->Nearest.Bytes) +
-            (r->NearestSame ? " (те же)" : " (рассчитаны " + BytesAsHex(r->Calculated.Bytes) + ")") + "\n";
-    text += "Ближайший период: " + time(r->Nearest.Achieved.Period) + "\n";
-    text += "Ближайшая длительность: " + time(r->Nearest.Achieved.Duration) + "\n";
-    return Give(text);
+    return Give(output::TextReport(e.Input, *r, comma) + output::NearestText(*r, comma));
 }
 
 // The bytes to copy, one form a line: hex, a C initializer with the case in
@@ -75,43 +68,44 @@ EMSCRIPTEN_KEEPALIVE const char* tv_copy_texts(const char* clock, const char* pe
     const Evaluation e = EvaluateTexts(texts);
     const CaseResult* r = e.Result();
     if (!r) return Give("");
-    const auto spaced = [](const std::string& text) {
-        const QuantityParts parts = SplitQuantity(text);
-        return parts.NumberText + (parts.UnitText.empty() ? "" : " " + parts.UnitText);
-    };
-    std::string comment = spaced(texts.Clock) + ", " + spaced(texts.PeriodOrFrequency) + ", " + spaced(texts.Duration);
-    if (texts.Erase) comment += ", erase";
-    if (texts.Write) comment += ", write";
     const ControllerBytes& b = r->Calculated.Bytes;
-    return Give(BytesAsHex(b) + "\n" + BytesAsCInitializer(b) + "  /* " + comment + " */\n" + BytesAsBinary(b));
+    std::string c = output::CInitializerLine(*r, texts);
+    c.pop_back();  // one form a line
+    return Give(BytesAsHex(b) + "\n" + c + "\n" + BytesAsBinary(b));
 }
 
 // Three byte texts (decimal or 0x hex) and an optional clock read back: the
 // decode report, or the message of what is wrong, after "!".
 EMSCRIPTEN_KEEPALIVE const char* tv_decode(const char* byte1, const char* byte2, const char* byte3, const char* clock) {
-    std::uint8_t bytes[3];
-    const char* texts[] = {byte1, byte2, byte3};
-    for (int i = 0; i < 3; ++i) {
-        const auto read = ParseByteText(texts[i], ByteBase::Decimal);
-        if (const ErrorReport* e = std::get_if<ErrorReport>(&read)) return Give("!" + e->Message);
-        bytes[i] = std::get<std::uint8_t>(read);
-    }
-    double F = 0;
-    if (*clock != '\0') {
-        const auto q = ReadQuantity(clock);
-        if (const ErrorReport* e = std::get_if<ErrorReport>(&q)) return Give("!" + e->Message);
-        const QuantityValue& v = std::get<QuantityValue>(q);
-        if (v.Of.Kind != UnitKind::Frequency) return Give("!" + WrongUnitKindOf(clock, UnitKind::Frequency).Message);
-        try {
+    try {
+        // The clock first, then the bytes: the command line's order, so that
+        // both name the same fault first.
+        double F = 0;
+        if (*clock != '\0') {
+            const auto q = ReadQuantity(clock);
+            if (const ErrorReport* e = std::get_if<ErrorReport>(&q)) return Give("!" + e->Message);
+            const QuantityValue& v = std::get<QuantityValue>(q);
+            if (v.Of.Kind != UnitKind::Frequency)
+                return Give("!" + WrongUnitKindOf(clock, UnitKind::Frequency).Message);
             F = ToBase(v.Value, v.Of);
-        } catch (const std::exception& error) {
-            return Give(std::string("!") + error.what());
+            // Without a clock above zero the bytes give no timing.
+            if (F <= 0) return Give("!" + ReportOf(F == 0 ? Refusal::ZeroClock : Refusal::NegativeValue).Message);
         }
+        std::uint8_t bytes[3];
+        const char* texts[] = {byte1, byte2, byte3};
+        for (int i = 0; i < 3; ++i) {
+            const auto read = ParseByteText(texts[i], ByteBase::Decimal);
+            if (const ErrorReport* e = std::get_if<ErrorReport>(&read)) return Give("!" + e->Message);
+            bytes[i] = std::get<std::uint8_t>(read);
+        }
+        const auto decoded = DecodeBytes(bytes[0], bytes[1], bytes[2]);
+        if (const DecodeFault* f = std::get_if<DecodeFault>(&decoded))
+            return Give("!" + std::string(DecodeFaultMessage(*f)));
+        // The timing of a tiny clock overflows.
+        return Give(output::DecodeReport(std::get<DecodedBytes>(decoded), F, NumberStyle(",")));
+    } catch (const std::exception& error) {
+        return Give(std::string("!") + error.what());
     }
-    const auto decoded = DecodeBytes(bytes[0], bytes[1], bytes[2]);
-    if (const DecodeFault* f = std::get_if<DecodeFault>(&decoded))
-        return Give("!" + std::string(DecodeFaultMessage(*f)));
-    return Give(output::DecodeReport(std::get<DecodedBytes>(decoded), F, NumberStyle(",")));
 }
 
 // The other field's text and unit position as "text\tposition": the

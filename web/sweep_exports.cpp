@@ -6,18 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "byte_texts.h"
 #include "export_texts.h"
 #include "number_text.h"
-#include "plan_writers.h"
 #include "quantity_text.h"
 #include "sweep.h"
 #include "sweep_rows.h"
+#include "sweep_text.h"
 
 using namespace tirvalo;
 using tirvalo::web::Give;
-using tirvalo::web::Hertz;
-using tirvalo::web::Time;
 
 namespace {
 
@@ -35,18 +32,13 @@ std::variant<double, ErrorReport> Quantity(const char* text, UnitKind kind) {
     }
 }
 
-std::string WantedText(SweepOf of, double v, const NumberStyle& style) {
-    if (of == SweepOf::Period) return Time(v, style);
-    const FrequencyText f = FormatAutoRangedFrequency(v, style);
-    return f.number + " " + f.unit;
-}
-
 }  // namespace
 
 extern "C" {
 
-// Makes the sweep: its row count, or "!" and the message of the first text
-// that is wrong or of the sweep's usage error.
+// Makes the sweep: its row count and a line of its columns' titles (tabs
+// between), or "!" and the message of the first text that is wrong or of
+// the sweep's usage error.
 EMSCRIPTEN_KEEPALIVE const char* tv_sweep(const char* clock, int ofFrequency, const char* start, const char* stop,
                                           const char* step, int holdsDuty, const char* fixed, int erase, int write) {
     current.reset();
@@ -89,42 +81,50 @@ EMSCRIPTEN_KEEPALIVE const char* tv_sweep(const char* clock, int ofFrequency, co
     auto made = Sweep::FromTexts(t);
     if (const ErrorReport* e = std::get_if<ErrorReport>(&made)) return Give("!" + e->Message);
     current.emplace(std::move(std::get<Sweep>(made)));
-    return Give(std::to_string(current->RowCount()));
+    std::string out = std::to_string(current->RowCount()) + "\n";
+    for (const output::TextTable::Column& c : output::SweepColumns()) out += c.title + "\t";
+    out.pop_back();
+    return Give(out);
 }
 
 // Rows first .. first + count - 1 (as many as there are), one a line, cells
-// apart by tabs: number, wanted, prescaler, bytes, achieved period and
-// duration, marks ("P" prescaler change, "S" same bytes, "C" calculated
-// bytes that differ, "W" warnings, "E" refused), and the marks or the
-// refusal in words.
+// apart by tabs: the row's marks for its look ("P" prescaler change, "S"
+// same bytes, "C" calculated bytes that differ, "W" warnings, "E" refused),
+// then the command line's cells of the row.
 EMSCRIPTEN_KEEPALIVE const char* tv_sweep_rows(double first, int count) {
     if (!current || first < 0) return Give("");
     const NumberStyle comma(",");
-    std::string out;
-    SweepCursor cursor(*current, static_cast<std::uint64_t>(first));
-    SweepRow row;
-    for (int i = 0; i < count && cursor.Next(row); ++i) {
-        out += std::to_string(row.Index) + "\t" + WantedText(current->Settings().Of, row.Wanted, comma) + "\t";
-        if (const CaseResult* r = row.Case.Result()) {
-            // The bytes to load are the nearest, as every planning output
-            // gives them; the calculation's beside them where they differ.
-            const BytesOutcome& load = r->Nearest;
-            std::string marks, words;
-            const auto word = [&words](const std::string& w) { words += (words.empty() ? "" : "; ") + w; };
-            if (row.PrescalerChange) marks += "P", word("смена предделителя");
-            if (row.SameBytes) marks += "S", word("те же байты");
-            if (!r->NearestSame) marks += "C", word("рассчитаны " + BytesAsHex(r->Calculated.Bytes));
-            if (!load.Warnings.empty()) marks += "W", word(output::WarningMarks(load.Warnings));
-            out += "1:" + FormatDecimal(load.Settings.Prescaler) + "\t" + BytesAsHex(load.Bytes) + "\t" +
-                   Time(load.Achieved.Period, comma) + "\t" + Time(load.Achieved.Duration, comma) + "\t" + marks +
-                   "\t" + words;
-        } else {
-            std::string message = row.Case.Error()->Message;
-            for (char& c : message)
-                if (c == '\n' || c == '\t') c = ' ';
-            out += "\t\t\t\tE\t" + message;
+    const auto from = static_cast<std::uint64_t>(first);
+    // A prescaler change names the prescaler of the last row before with
+    // bytes: looked for before the view only for a change with none in view
+    // before it (a sweep's refused rows may run to a million).
+    const auto prescalerBefore = [](std::uint64_t k) {
+        SweepRow before;
+        for (; k > 0; --k) {
+            SweepCursor cursor(*current, k - 1);
+            if (cursor.Next(before))
+                if (const CaseResult* r = before.Case.Result()) return r->Nearest.Settings.Prescaler;
         }
+        return 0;
+    };
+    int lastPrescaler = 0;
+    SweepRow row;
+    std::string out;
+    SweepCursor cursor(*current, from);
+    for (int i = 0; i < count && cursor.Next(row); ++i) {
+        const CaseResult* r = row.Case.Result();
+        if (r && row.PrescalerChange && lastPrescaler == 0) lastPrescaler = prescalerBefore(row.Index);
+        if (!r) {
+            out += "E";
+        } else {
+            if (row.PrescalerChange) out += "P";
+            if (row.SameBytes) out += "S";
+            if (!r->NearestSame) out += "C";
+            if (!r->Nearest.Warnings.empty()) out += "W";
+        }
+        for (const std::string& cell : output::SweepRowCells(row, lastPrescaler, comma)) out += "\t" + cell;
         out += "\n";
+        if (r) lastPrescaler = r->Nearest.Settings.Prescaler;
     }
     return Give(out);
 }

@@ -1,7 +1,7 @@
 // Debian's chromium under playwright, the page opened from its file, and
 // every request the page makes recorded.
 import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -52,4 +52,12 @@ export function cli(args) {
   } catch (e) {
     return String(e.stdout).replace(/\n$/, "");
   }
+}
+
+// tirvalo-cli's message in Russian (its standard error under LANGUAGE=ru,
+// each line's program name and the usage hint dropped): the core's text.
+export function cliMessage(args) {
+  const run = spawnSync(cliPath, args, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8", LANGUAGE: "ru" } });
+  return run.stderr.split("\n").filter((l) => l && !l.includes("--help"))
+    .map((l) => l.replace(/^tirvalo-cli: /, "")).join("\n");
 }

@@ -1,5 +1,6 @@
-// The crystal ranking against tirvalo-cli crystals --json: the shipped list
-// and an edited one (kept in the browser across a reload), and a bad list.
+// The crystal ranking against tirvalo-cli crystals (its text table and
+// --json): the shipped list and an edited one (kept in the browser across a
+// reload), and a bad list.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync, mkdtempSync } from "node:fs";
@@ -22,19 +23,32 @@ async function ranking(page) {
   return page.$$eval("#crystal-table tbody tr", (rows) => rows.map((r) => Array.from(r.cells, (c) => c.textContent)));
 }
 
+// The command line's JSON lines: rank, clock's bytes and exactness, or the
+// refusal.
 function expectSame(shown, rows) {
   assert.equal(shown.length, rows.length);
   rows.forEach((row, i) => {
     if (row.error) {
-      assert.equal(shown[i][0], "");
-      assert.equal(shown[i][5], row.error.message.replace(/[\n\t]/g, " "));
+      assert.equal(shown[i][0], "—");
+      assert.equal(shown[i][2], row.error.message.replace(/\n/g, " "));
     } else {
       assert.equal(shown[i][0], String(row.rank));
-      const calculated = row.calculated ? ` (рассчитаны ${hex(row.calculated.bytes)})` : "";
-      assert.equal(shown[i][2], hex(row.bytes) + calculated, `rank ${row.rank}`);
-      assert.equal(shown[i][6] === "точно", row.exact, `rank ${row.rank}`);
+      assert.equal(shown[i][4], hex(row.bytes), `rank ${row.rank}`);
+      assert.equal(shown[i][5], row.calculated ? hex(row.calculated.bytes) : "", `rank ${row.rank}`);
+      assert.equal(shown[i][2], row.exact ? "да" : "нет", `rank ${row.rank}`);
     }
   });
+}
+
+// The command line's text table, every row's cells in the same words as
+// the page's (its columns are padded with blanks), the page's comma.
+async function expectText(page, args) {
+  const words = (t) => t.replace(/\s+/g, " ").trim();
+  const lines = cli(["crystals", ...args]).split("\n").slice(1).map((l) => words(l.replace(/(\d)\.(\d)/g, "$1,$2")));
+  assert.equal(await page.textContent("#crystal-count"), lines[0]);
+  const table = await page.$$eval("#crystal-table tr", (rows) =>
+    rows.map((r) => Array.from(r.cells, (c) => c.textContent)));
+  assert.deepEqual(table.map((cells) => words(cells.join(" "))), lines.slice(1));
 }
 
 const parse = (out) => out.split("\n").filter((l) => l).map((l) => JSON.parse(l));
@@ -43,6 +57,7 @@ test("the shipped list ranks as the command line's", async () => {
   const { page, requests, context } = await open(browser, "#clock=4МГц&period=1000мкс&duration=250мкс");
   await page.click('.view-tab[data-view="plan"]');
   expectSame(await ranking(page), parse(cli(["--json", "crystals", "1000мкс", "250мкс"])));
+  await expectText(page, ["1000мкс", "250мкс"]);
   assert.deepEqual(requests, []);
   await context.close();
 });
@@ -56,6 +71,7 @@ test("an edited list ranks as the command line's, and is kept across a reload", 
   await page.fill("#crystal-list", list);
   const expected = parse(cli(["--json", "crystals", "--erase", "--clocks", file, "999мкс", "250мкс"]));
   expectSame(await ranking(page), expected);
+  await expectText(page, ["--erase", "--clocks", file, "999мкс", "250мкс"]);
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.ready === "1");
   await page.click('.view-tab[data-view="plan"]');

@@ -1,6 +1,7 @@
-// The sweep's table against tirvalo-cli sweep --json: a sweep that crosses
-// both prescaler thresholds, read back from the rows in view wherever the
-// table is scrolled; a million rows open at once; usage errors shown.
+// The sweep's table against tirvalo-cli sweep (its text table and --json):
+// a sweep that crosses both prescaler thresholds, read back from the rows
+// in view wherever the table is scrolled; a million rows open at once;
+// usage errors shown.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -44,20 +45,27 @@ function expectRow(shown, row) {
   assert.equal(shown.cells[0], String(row.row));
   if (row.error) {
     assert.equal(shown.marks, "E");
-    assert.equal(shown.cells[6], row.error.message.replace(/[\n\t]/g, " "));
+    assert.equal(shown.cells[2], "—");
+    assert.equal(shown.cells[3], row.error.message.replace(/\n/g, " "));
     return;
   }
   assert.equal(shown.cells[2], "1:" + row.prescaler, `row ${row.row}`);
   assert.equal(shown.cells[3], hex(row.bytes), `row ${row.row}`);
+  assert.equal(shown.cells[4], row.calculated ? hex(row.calculated.bytes) : "", `row ${row.row}`);
   assert.equal(shown.marks.includes("P"), row.prescaler_change, `row ${row.row}`);
   assert.equal(shown.marks.includes("S"), row.same_bytes, `row ${row.row}`);
   assert.equal(shown.marks.includes("C"), row.calculated !== undefined, `row ${row.row}`);
-  if (row.calculated) assert.match(shown.cells[6], new RegExp("рассчитаны " + hex(row.calculated.bytes)));
 }
+
+// The command line's text table in words (its columns are padded with
+// blanks), the page's comma: the count, the titles, then a line a row.
+const words = (t) => t.replace(/\s+/g, " ").trim();
+const textTable = (args) => cli(["sweep", "4МГц", ...args]).split("\n").slice(1)
+  .map((l) => words(l.replace(/(\d)\.(\d)/g, "$1,$2")));
 
 const sweeps = [
   { args: ["--period", "200мкс", "5000мкс", "1мкс", "--duration", "100мкс"],
-    form: { start: "200мкс", stop: "5000мкс", step: "1мкс", fixed: "100мкс" }, at: [0, 50, 820, 3890, 4790] },
+    form: { start: "200мкс", stop: "5000мкс", step: "1мкс", fixed: "100мкс" }, at: [0, 50, 57, 820, 825, 3890, 4790] },
   { args: ["--frequency", "200Гц", "5кГц", "10Гц", "--duty", "2,5"],
     form: { of: "1", start: "200Гц", stop: "5кГц", step: "10Гц", holds: "1", fixed: "2,5" }, at: [0, 20, 200, 470] },
 ];
@@ -70,11 +78,18 @@ for (const s of sweeps) {
     assert.equal(await page.textContent("#sweep-count"), "Строк: " + rows.length);
     const changes = rows.filter((r) => r.prescaler_change).length;
     assert.ok(changes >= 2, "the sweep crosses both thresholds");
+    const text = textTable(s.args);
+    assert.equal(await page.textContent("#sweep-count"), text[0]);
+    const titles = await page.$$eval("#sweep-table thead th", (cells) => cells.map((c) => c.textContent));
+    assert.equal(words(titles.join(" ")), text[1]);
     for (const k of s.at) {
       const shown = await scrollTo(page, k);
       assert.ok(shown.length > 0);
       const first = Number(shown[0].cells[0]);
-      shown.forEach((r, i) => expectRow(r, rows[first + i]));
+      shown.forEach((r, i) => {
+        expectRow(r, rows[first + i]);
+        assert.equal(words(r.cells.join(" ")), text[2 + first + i]);
+      });
     }
     assert.deepEqual(requests, []);
     await context.close();

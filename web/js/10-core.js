@@ -4,6 +4,15 @@
 const Core = {
   module: null,
   ready: null,
+  // The glue instantiates the module compiled in the page's head.
+  load() {
+    return TirvaloModule({
+      instantiateWasm(imports, receive) {
+        TirvaloCompiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
+        return {};
+      },
+    });
+  },
   call(name, types, args) {
     return Core.module.ccall(name, "string", types, args);
   },

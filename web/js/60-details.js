@@ -9,7 +9,13 @@ const Details = {
     const args = [texts.clock, texts.period, texts.duration, texts.erase ? 1 : 0, texts.write ? 1 : 0];
     const types = ["string", "string", "string", "number", "number"];
     const report = Core.call("tv_case_text", types, args);
-    if (!report) return;  // a refusal: the last details stay, marked out of date with the results
+    if (!report) {
+      // A refusal: the last details stay, marked out of date with the
+      // results, but their bytes are no longer handed over.
+      Details.copyForms = [];
+      $("copy-preview").textContent = "";
+      return;
+    }
     const body = $("details-table").tBodies[0];
     clear(body);
     for (const line of report.split("\n")) {
@@ -53,7 +59,10 @@ const Details = {
   },
   async copy(form) {
     const text = Details.copyForms[form];
-    if (!text) return;
+    if (!text) {
+      $("copy-status").textContent = "Нечего копировать: для этих данных байтов нет.";
+      return;
+    }
     try {
       await navigator.clipboard.writeText(text);
       $("copy-status").textContent = "Скопировано: " + text;

@@ -19,12 +19,13 @@ const Sheet = {
     const table = element("table");
     table.appendChild(element("caption", "Байты"));
     const head = table.createTHead().insertRow();
-    for (const name of ["", "hex", "dec", "bin"]) head.appendChild(element(name ? "th" : "td", name, name ? { scope: "col" } : {}));
+    // The window's order: bin, dec, hex.
+    for (const name of ["", "bin", "dec", "hex"]) head.appendChild(element(name ? "th" : "td", name, name ? { scope: "col" } : {}));
     const body = table.createTBody();
     data.texts.bytes.forEach((texts, i) => {
       const row = body.insertRow();
       row.appendChild(element("th", "Байт " + (i + 1), { scope: "row" }));
-      for (const t of [texts[2], texts[1], texts[0]]) row.insertCell().textContent = t;
+      for (const t of texts) row.insertCell().textContent = t;
     });
     sheet.appendChild(table);
     const lines = report.split("\n").filter((l) => l);

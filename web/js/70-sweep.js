@@ -4,6 +4,7 @@
 // proportion.
 const SweepView = {
   rows: 0,
+  columns: 0,
   rowHeight: 26,
   visible: 16,
   maxHeight: 8000000,
@@ -18,7 +19,12 @@ const SweepView = {
       SweepView.rows = 0;
     } else {
       $("sweep-message").textContent = "";
-      SweepView.rows = Number(got);
+      const [count, titles] = got.split("\n");
+      SweepView.rows = Number(count);
+      SweepView.columns = titles.split("\t").length;
+      const head = $("sweep-table").tHead.rows[0];
+      clear(head);
+      for (const title of titles.split("\t")) head.appendChild(element("th", title, { scope: "col" }));
     }
     $("sweep-count").textContent = "Строк: " + SweepView.rows;
     $("sweep-spacer").style.height = Math.min(SweepView.rows * SweepView.rowHeight, SweepView.maxHeight) + "px";
@@ -39,19 +45,17 @@ const SweepView = {
     const first = SweepView.firstInView();
     const text = SweepView.rows ? Core.call("tv_sweep_rows", ["number", "number"], [first, SweepView.visible]) : "";
     const lines = text ? text.replace(/\n$/, "").split("\n") : [];
-    while (body.rows.length < lines.length) {
-      const row = body.insertRow();
-      row.appendChild(element("th", "", { scope: "row" }));
-      for (let i = 0; i < 6; i++) row.insertCell();
-    }
+    // Rows are kept and refilled as the view moves: marks, then the cells.
     while (body.rows.length > lines.length) body.deleteRow(-1);
     lines.forEach((line, i) => {
-      const cells = line.split("\t");
-      const row = body.rows[i];
-      const marks = cells[6];
-      row.cells[0].textContent = cells[0];
-      for (let c = 1; c <= 5; c++) row.cells[c].textContent = cells[c];
-      row.cells[6].textContent = cells[7];
+      const [marks, ...cells] = line.split("\t");
+      const row = body.rows[i] || body.insertRow();
+      while (row.cells.length > cells.length) row.deleteCell(-1);
+      if (!row.cells.length) row.appendChild(element("th", "", { scope: "row" }));
+      while (row.cells.length < cells.length) row.insertCell();
+      cells.forEach((text, c) => { row.cells[c].textContent = text; });
+      // A refused row: its message across the rest of the row.
+      row.cells[cells.length - 1].colSpan = SweepView.columns - cells.length + 1;
       row.dataset.marks = marks;
       row.className = marks.includes("E") || marks.includes("W") ? "mark-warning" : marks.includes("P") ? "mark-prescaler" : "";
     });

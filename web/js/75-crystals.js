@@ -25,19 +25,30 @@ const Crystals = {
     const got = Core.call("tv_crystals", ["string", "string", "string", "number", "number"],
       [list === shipped ? "" : list, texts.period, texts.duration, texts.erase ? 1 : 0, texts.write ? 1 : 0]);
     const body = $("crystal-table").tBodies[0];
+    const head = $("crystal-table").tHead.rows[0];
     clear(body);
+    clear(head);
+    $("crystal-count").textContent = "";
     if (got.startsWith("!")) {
       $("crystal-message").textContent = got.slice(1);
       return;
     }
     $("crystal-message").textContent = "";
-    for (const line of got.replace(/\n$/, "").split("\n")) {
-      if (!line) continue;
+    // The count, the titles, then a row each: the command line's table.
+    const [count, titles, ...rows] = got.replace(/\n$/, "").split("\n");
+    $("crystal-count").textContent = count;
+    const columns = titles.split("\t");
+    for (const title of columns) head.appendChild(element("th", title, { scope: "col" }));
+    for (const line of rows) {
       const cells = line.split("\t");
       const row = body.insertRow();
       row.appendChild(element("th", cells[0], { scope: "row" }));
-      for (let c = 1; c < 7; c++) row.insertCell().textContent = cells[c];
-      if (!cells[0]) row.className = "mark-warning";
+      for (let c = 1; c < cells.length; c++) row.insertCell().textContent = cells[c];
+      // A refused clock: its message across the rest of the row.
+      if (cells.length < columns.length) {
+        row.cells[cells.length - 1].colSpan = columns.length - cells.length + 1;
+        row.className = "mark-warning";
+      }
     }
   },
   start() {

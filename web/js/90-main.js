@@ -46,16 +46,20 @@ const Page = {
     Details.start();
     SweepView.start();
     Sheet.start();
-    Crystals.start();
     Tolerance.start();
     window.addEventListener("popstate", Page.fromAddress);
     window.addEventListener("hashchange", Page.fromAddress);
     Page.fromAddress();
-    document.body.dataset.ready = "1";
+    // The browser's storage takes tens of milliseconds to open: read after
+    // the first result is drawn.
+    setTimeout(() => {
+      Crystals.start();
+      document.body.dataset.ready = "1";
+    }, 0);
   },
 };
 
-Core.ready = TirvaloModule().then((module) => {
+Core.ready = Core.load().then((module) => {
   Core.module = module;
   Page.start();
 });
