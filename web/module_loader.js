@@ -2,6 +2,11 @@
 // TirvaloPacked) is unpacked and compiled while the browser reads the rest
 // of the page.
 const TirvaloCompiled = (() => {
+  // An older browser gets a message (90-main.js) instead of a page that
+  // never starts.
+  if (typeof DecompressionStream === "undefined" || typeof WebAssembly === "undefined") {
+    return Promise.reject(new Error("unsupported"));
+  }
   let packed;
   if (Uint8Array.fromBase64) {
     packed = Uint8Array.fromBase64(TirvaloPacked);

@@ -4,7 +4,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { launch, open, pagePath } from "./browser.mjs";
+import { launch, open, pagePath, pageUrl } from "./browser.mjs";
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -60,5 +60,19 @@ test("every view by keyboard alone makes no request and raises no error", async 
   }
   assert.deepEqual(requests, []);
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a browser without DecompressionStream is told why the page does not start", async () => {
+  const context = await browser.newContext({ locale: "ru-RU" });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    delete window.DecompressionStream;
+  });
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => document.body.dataset.failed === "1");
+  const message = await page.textContent("#message");
+  assert.match(message, /^Этот браузер не может запустить расчёт/);
+  assert.equal(await page.evaluate(() => document.body.dataset.ready), undefined);
   await context.close();
 });

@@ -63,3 +63,9 @@ Core.ready = Core.load().then((module) => {
   Core.module = module;
   Page.start();
 });
+TirvaloCompiled.catch(() => {
+  $("message").textContent =
+    "Этот браузер не может запустить расчёт: нужен браузер с WebAssembly и DecompressionStream " +
+    "(Chrome или Edge 80, Firefox 113, Safari 16.4 или новее).";
+  document.body.dataset.failed = "1";
+});
