@@ -24,15 +24,24 @@ using namespace tirvalo;
 
 namespace {
 
-// 4 МГц, periods from 100 мкс in steps of `step` мкс, duration 250 мкс.
+// 4 МГц, periods from 100 мкс in steps of `step` мкс, duration 250 мкс;
+// the stop written exactly, so that the sweep has just `rows` rows (a stop
+// formed in binary can fall below the last step).
 Sweep Rows(double stepUs, std::uint64_t rows) {
-    SweepSettings settings;
-    settings.F = 4e6;
-    settings.Start = ToSeconds(100, TimeUnit::Microsecond);
-    settings.Step = ToSeconds(stepUs, TimeUnit::Microsecond);
-    settings.Stop = ToSeconds(100 + stepUs * static_cast<double>(rows - 1), TimeUnit::Microsecond);
-    settings.Fixed = ToSeconds(250, TimeUnit::Microsecond);
-    return std::get<Sweep>(Sweep::Make(settings));
+    const auto units = static_cast<std::uint64_t>(stepUs * 100000 + 0.5);  // 10^-5 мкс
+    const std::uint64_t stop = 100 * 100000ull + units * (rows - 1);
+    char stopText[64], stepText[64];
+    std::snprintf(stopText, sizeof stopText, "%llu.%05llu мкс", static_cast<unsigned long long>(stop / 100000),
+                  static_cast<unsigned long long>(stop % 100000));
+    std::snprintf(stepText, sizeof stepText, "%llu.%05llu мкс", static_cast<unsigned long long>(units / 100000),
+                  static_cast<unsigned long long>(units % 100000));
+    SweepTexts texts;
+    texts.Clock = "4 МГц";
+    texts.Start = "100 мкс";
+    texts.Stop = stopText;
+    texts.Step = stepText;
+    texts.Duration = "250 мкс";
+    return std::get<Sweep>(Sweep::FromTexts(texts));
 }
 
 struct View {
