@@ -33,9 +33,8 @@ std::vector<std::string> WarningLines(const CaseResult& r, const NumberStyle& st
             texts.push_back("Внимание: байты " + BytesAsHex(r.Calculated.Bytes) + " дают период " +
                             time(r.Calculated.Achieved.Period) + " и длительность " +
                             time(r.Calculated.Achieved.Duration) + ", а ближайшие байты " + nearest + " дают " +
-                            (both ? "ровно заданное" : "ближе к заданному") + " (период " +
-                            time(n.Achieved.Period) + ", длительность " + time(n.Achieved.Duration) +
-                            "). Загрузите " + nearest + ".");
+                            (both ? "ровно заданное" : "ближе к заданному") + " (период " + time(n.Achieved.Period) +
+                            ", длительность " + time(n.Achieved.Duration) + "). Загрузите " + nearest + ".");
         } else {
             texts.push_back(std::string("Внимание: ") + WarningMessage(w));
         }
@@ -59,15 +58,15 @@ SheetText SheetTextFor(const CaseInput& in, const CaseResult& r, const std::vect
     for (int b = 0; b < 3; ++b)
         s.bytes.push_back({"Байт " + std::to_string(b + 1), FormatBinary8(c.Bytes[b]), FormatDecimal(c.Bytes[b]),
                            FormatHex(c.Bytes[b])});
-    s.bitFields = {ControlByteText(c.Bytes[0]) + ".", "Счёт периода N = " + std::to_string(c.Count.Period) +
-                                                          ", счёт длительности W = " +
-                                                          std::to_string(c.Count.Duration) + "."};
+    s.bitFields = {ControlByteText(c.Bytes[0]) + ".",
+                   "Счёт периода N = " + std::to_string(c.Count.Period) +
+                       ", счёт длительности W = " + std::to_string(c.Count.Duration) + "."};
     // The details window's order: period, frequency, duration, duty ratio.
     s.timing.push_back(
         {"Период", time(r.Wanted.Period), time(c.Achieved.Period), TimeDeviation(c.Shown.Period, style)});
     if (r.Wanted.Frequency && c.Shown.Frequency)
-        s.timing.push_back({"Частота", frequency(*r.Wanted.Frequency), frequency(c.Achieved.Frequency),
-                            percent(*c.Shown.Frequency)});
+        s.timing.push_back(
+            {"Частота", frequency(*r.Wanted.Frequency), frequency(c.Achieved.Frequency), percent(*c.Shown.Frequency)});
     s.timing.push_back(
         {"Длительность", time(r.Wanted.Duration), time(c.Achieved.Duration), TimeDeviation(c.Shown.Duration, style)});
     if (r.Wanted.DutyRatio && c.Achieved.DutyRatio && c.Shown.DutyRatio)
@@ -102,8 +101,8 @@ std::vector<std::string> ToleranceLines(const ToleranceBand& band, double ppm, c
     // them where they differ.
     const std::string calculated = band.Calculated ? " (расчёт даёт " + BytesAsHex(band.Calculated->Bytes) + ")" : "";
     lines.push_back("Байты " + BytesAsHex(band.Bytes) + calculated + " при тактовой частоте от " +
-                    frequency(band.Low.Clock) + " до " + frequency(band.High.Clock) + " (±" +
-                    FormatNumber(ppm, style) + " ppm):");
+                    frequency(band.Low.Clock) + " до " + frequency(band.High.Clock) + " (±" + FormatNumber(ppm, style) +
+                    " ppm):");
     lines.push_back(Bound("период", time(high.Achieved.Period), time(low.Achieved.Period), percent(high.Shown.Period),
                           percent(low.Shown.Period)));
     const auto shownFrequency = [&style](const BytesOutcome& o) {

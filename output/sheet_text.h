@@ -11,15 +11,15 @@
 namespace tirvalo::output {
 
 struct SheetText {
-    std::vector<std::string> inputs;                // "Тактовая частота: 4 МГц", …
-    std::string bytesHex;                           // "24 F9 3E"
-    std::vector<std::vector<std::string>> bytes;    // per byte: name, bin, dec, hex
-    std::vector<std::string> bitFields;             // byte 1 field by field, then N and W
-    std::vector<std::vector<std::string>> timing;   // quantity, wanted, achieved, deviation
-    std::vector<std::string> calculated;            // the main window's bytes; empty: the same
-    std::vector<std::string> tolerance;             // empty: no tolerance given
+    std::vector<std::string> inputs;               // "Тактовая частота: 4 МГц", …
+    std::string bytesHex;                          // "24 F9 3E"
+    std::vector<std::vector<std::string>> bytes;   // per byte: name, bin, dec, hex
+    std::vector<std::string> bitFields;            // byte 1 field by field, then N and W
+    std::vector<std::vector<std::string>> timing;  // quantity, wanted, achieved, deviation
+    std::vector<std::string> calculated;           // the main window's bytes; empty: the same
+    std::vector<std::string> tolerance;            // empty: no tolerance given
     std::vector<std::string> warnings;
-    std::string periodText, durationText;           // under the pulses
+    std::string periodText, durationText;  // under the pulses
 };
 
 // in and result are one evaluation; tolerance holds the band's lines, or
