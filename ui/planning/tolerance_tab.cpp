@@ -12,16 +12,12 @@
 #include "number_text.h"
 #include "plan_writers.h"
 #include "row_texts.h"
+#include "sheet_text.h"
 #include "tolerance.h"
 
 using namespace tirvalo;
 
 namespace {
-
-QString Bound(const QString& quantity, const QString& low, const QString& high, const QString& lowDeviation,
-              const QString& highDeviation) {
-    return QStringLiteral("%1: от %2 до %3 (отклонение %4 и %5)").arg(quantity, low, high, lowDeviation, highDeviation);
-}
 
 QString Hex(const ControllerBytes& bytes) { return QString::fromStdString(BytesAsHex(bytes)); }
 
@@ -94,36 +90,10 @@ void ToleranceTab::toleranceChanged() {
 }
 
 QStringList ToleranceTab::toleranceLines() const {
-    if (!band_) return {};
-    const BytesOutcome &low = band_->Low.At, &high = band_->High.At;
     QStringList lines;
-    // The band of the bytes to load, the nearest; the calculation's beside
-    // them where they differ.
-    const QString calculated =
-        band_->Calculated ? QStringLiteral(" (расчёт даёт %1)").arg(Hex(band_->Calculated->Bytes)) : QString();
-    lines << QStringLiteral("Байты %1%2 при тактовой частоте от %3 до %4 (±%5 ppm):")
-                 .arg(Hex(band_->Bytes), calculated, RowTexts::Frequency(band_->Low.Clock),
-                      RowTexts::Frequency(band_->High.Clock), QString::fromStdString(FormatNumber(ppm_)));
-    lines << Bound(QStringLiteral("период"), RowTexts::Time(high.Achieved.Period), RowTexts::Time(low.Achieved.Period),
-                   RowTexts::Percent(high.Shown.Period), RowTexts::Percent(low.Shown.Period));
-    const auto frequency = [](const BytesOutcome& o) {
-        return o.Shown.Frequency ? RowTexts::Percent(*o.Shown.Frequency) : QStringLiteral("—");
-    };
-    lines << Bound(QStringLiteral("частота"), RowTexts::Frequency(low.Achieved.Frequency),
-                   RowTexts::Frequency(high.Achieved.Frequency), frequency(low), frequency(high));
-    lines << Bound(QStringLiteral("длительность"), RowTexts::Time(high.Achieved.Duration),
-                   RowTexts::Time(low.Achieved.Duration), RowTexts::Percent(high.Shown.Duration),
-                   RowTexts::Percent(low.Shown.Duration));
-    // A warning both ends share is said once.
-    for (Warning w : low.Warnings) {
-        const bool both = std::find(high.Warnings.begin(), high.Warnings.end(), w) != high.Warnings.end();
-        lines << QStringLiteral("Внимание%1: %2")
-                     .arg(both ? QString() : QStringLiteral(" (на нижней частоте)"),
-                          QString::fromUtf8(WarningMessage(w)));
-    }
-    for (Warning w : high.Warnings)
-        if (std::find(low.Warnings.begin(), low.Warnings.end(), w) == low.Warnings.end())
-            lines << QStringLiteral("Внимание (на верхней частоте): ") + QString::fromUtf8(WarningMessage(w));
+    if (band_)
+        for (const std::string& line : output::ToleranceLines(*band_, ppm_, CurrentNumberStyle()))
+            lines << QString::fromStdString(line);
     return lines;
 }
 

@@ -28,19 +28,21 @@ const Details = {
     Details.copyForms = Core.call("tv_copy_texts", types, args).split("\n");
     $("copy-preview").textContent = Details.copyForms.join("\n");
     Details.drawPulses(Results.current);
-    Sheet.render(report, Details.copyForms[0]);
+    Sheet.render();
   },
   // Two periods of the pulse train, the duration's share of each period as
   // the core achieved it.
   drawPulses(data) {
     const box = $("pulses");
     clear(box);
-    if (!data) return;
+    if (data) box.appendChild(Details.pulses(data.achieved));
+  },
+  // The picture of two periods for an achieved timing.
+  pulses(a) {
     const ns = "http://www.w3.org/2000/svg";
     const svg = document.createElementNS(ns, "svg");
     svg.setAttribute("viewBox", "0 0 400 100");
     svg.setAttribute("role", "img");
-    const a = data.achieved;
     svg.setAttribute("aria-label", "Два периода импульсов: длительность к периоду в масштабе");
     const share = a.period > 0 ? Math.min(1, a.duration / a.period) : 0;
     const w = 190;
@@ -55,7 +57,7 @@ const Details = {
     path.setAttribute("stroke", "#1f4e8c");
     path.setAttribute("stroke-width", "2");
     svg.appendChild(path);
-    box.appendChild(svg);
+    return svg;
   },
   async copy(form) {
     const text = Details.copyForms[form];
