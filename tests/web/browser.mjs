@@ -34,6 +34,14 @@ export async function open(browser, fragment = "") {
   return { page, requests, errors, context };
 }
 
+// Replaces a field's text key by key, as a person types it.
+export async function typeInto(page, id, text) {
+  await page.focus("#" + id);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Backspace");
+  for (const key of text) await page.keyboard.type(key);
+}
+
 export async function result(page) {
   return page.evaluate(() => document.body.dataset.result);
 }

@@ -2,7 +2,7 @@
 // against tirvalo-cli decode for the same texts.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, cli, cliMessage } from "./browser.mjs";
+import { launch, open, cli, cliMessage, typeInto } from "./browser.mjs";
 
 let browser;
 before(async () => {
@@ -11,13 +11,6 @@ before(async () => {
 after(async () => {
   await browser.close();
 });
-
-async function typeInto(page, id, text) {
-  await page.focus("#" + id);
-  await page.keyboard.press("Control+A");
-  await page.keyboard.press("Backspace");
-  for (const key of text) await page.keyboard.type(key);
-}
 
 async function decode(page, bytes, clock) {
   await page.click('.view-tab[data-view="details"]');

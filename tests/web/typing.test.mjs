@@ -2,7 +2,7 @@
 // fields that follow, the address, Back and Forward.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, result, byteTable, cli } from "./browser.mjs";
+import { launch, open, result, byteTable, cli, typeInto } from "./browser.mjs";
 
 let browser;
 before(async () => {
@@ -11,14 +11,6 @@ before(async () => {
 after(async () => {
   await browser.close();
 });
-
-// Types into a field reached by Tab from the one before it.
-async function typeInto(page, id, text) {
-  await page.focus("#" + id);
-  await page.keyboard.press("Control+A");
-  await page.keyboard.press("Backspace");
-  for (const key of text) await page.keyboard.type(key);
-}
 
 async function unit(page, id, steps) {
   await page.focus("#" + id + "-unit");
