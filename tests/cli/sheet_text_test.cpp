@@ -3,7 +3,6 @@
 // style given is the one in every text, whatever the window's separator.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,18 +35,26 @@ output::SheetText SheetOf(const CaseTexts& texts, const NumberStyle& style, cons
     return output::SheetTextFor(e.Input, *e.Result(), tolerance, note, style);
 }
 
+// A digit, the separator, a digit: a number written with that separator.
+bool HasFractionIn(const std::string& text, char separator) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == separator && digit(text[i - 1]) && digit(text[i + 1])) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(SheetText, TheStyleGivenInEveryText) {
     const CaseTexts texts{"3,579545МГц", "1кГц", "0,3мс"};
     // The window's separator the other one: a text written in it would show.
-    for (const auto& [given, window, other] : {std::tuple{",", ".", R"(\d\.\d)"}, std::tuple{".", ",", R"(\d,\d)"}}) {
+    for (const auto& [given, window, other] : {std::tuple{",", ".", '.'}, std::tuple{".", ",", ','}}) {
         SetDecimalSeparator(window);
         const output::SheetText s = SheetOf(texts, NumberStyle(given));
         ASSERT_FALSE(s.tolerance.empty());
         bool fraction = false;
         for (const std::string& text : AllTexts(s)) {
-            EXPECT_FALSE(std::regex_search(text, std::regex(other))) << given << ": " << text;
+            EXPECT_FALSE(HasFractionIn(text, other)) << given << ": " << text;
             fraction = fraction || text.find(std::string("1") + given) != std::string::npos;
         }
         EXPECT_TRUE(fraction) << given;
